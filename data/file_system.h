@@ -1,0 +1,30 @@
+// The few file-system operations the wizard needs, on Windows-1250 paths. The Windows build hands
+// paths to the system as UTF-16, the native build as UTF-8.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace data {
+
+#ifdef _WIN32
+constexpr char kPathSeparator = '\\';
+#else
+constexpr char kPathSeparator = '/';
+#endif
+
+// True for an existing file; a folder does not count.
+bool FileExists(const std::string& path);
+
+// True for an existing folder.
+bool DirectoryExists(const std::string& path);
+
+// Deletes the file when the system allows it; a failure is not reported.
+void DeleteFileIfPossible(const std::string& path);
+
+// Names of the entries of a folder that match the pattern's last component ('*' and '?' wildcards,
+// case-insensitive), in the order the system lists them. Hidden, system and read-only entries take
+// part; "." and ".." never do. A folder that cannot be read gives no names.
+std::vector<std::string> FindEntries(const std::string& pattern);
+
+}  // namespace data

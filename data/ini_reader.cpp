@@ -1,0 +1,80 @@
+#include "data/ini_reader.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "text/ansi_text.h"
+
+namespace data {
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// The blanks that Windows strips around names and values; 0x1A is the old end-of-file mark.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
+
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Windows hands the value back as a C string, so it ends at a NUL; one pair of matching quotes
+// around it is dropped.
+std::string ValueOf(std::string_view raw) {
+    std::string_view value = TrimBlanks(raw.substr(0, raw.find('\0')));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return std::string(value);
+}
+
+}  // namespace
+
+std::string ReadIniStringFromBytes(std::string_view bytes, const std::string& section,
+                                   const std::string& key, const std::string& defaultValue) {
+    if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+    std::string_view wantedSection = TrimBlanks(section);
+    std::string_view wantedKey = TrimBlanks(key);
+    bool inSection = false;
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        size_t end = bytes.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = TrimBlanks(bytes.substr(pos, end - pos));
+        pos = end + 1;
+        if (line.empty() || line.front() == ';') continue;
+        if (line.front() == '[') {
+            size_t close = line.rfind(']');
+            if (close == std::string_view::npos) continue;
+            // Only the first section of that name is searched.
+            if (inSection) return defaultValue;
+            inSection = text::AnsiSameText(TrimBlanks(line.substr(1, close - 1)), wantedSection);
+            continue;
+        }
+        if (!inSection) continue;
+        size_t equals = line.find('=');
+        if (!text::AnsiSameText(TrimBlanks(line.substr(0, equals)), wantedKey)) continue;
+        // A key written without '=' has no value: Windows answers with the default.
+        if (equals == std::string_view::npos) return defaultValue;
+        return ValueOf(line.substr(equals + 1));
+    }
+    return defaultValue;
+}
+
+std::string ReadIniString(const std::string& fileName, const std::string& section,
+                          const std::string& key, const std::string& defaultValue) {
+    // The path goes to the system as UTF-16 on Windows and as UTF-8 elsewhere, never through the
+    // ANSI code page.
+    std::ifstream in(std::filesystem::path(text::ToUtf16(fileName)), std::ios::binary);
+    if (!in) return defaultValue;
+    std::string bytes;
+    char buffer[64 * 1024];
+    // istream::read turns a read error (a folder opened as a file, say) into badbit, not a throw.
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) bytes.append(buffer, in.gcount());
+    if (in.bad()) return defaultValue;
+    return ReadIniStringFromBytes(bytes, section, key, defaultValue);
+}
+
+}  // namespace data
