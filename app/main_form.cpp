@@ -1,0 +1,163 @@
+// The wizard's navigation: what Next, Previous and Konec do on each page.
+#include "app/main_form.h"
+
+#include "app/maker.h"
+#include "data/file_system.h"
+
+namespace app {
+
+using text::Cz;
+
+void TfrmMain::InitWizard() {
+    Verze = maker::kVersion;
+    DataPath.clear();
+    lblVerze.SetText("Verze " + Verze);
+    pgcMain.SetActivePageIndex(kPageWelcome);
+    UpdateButtons();
+}
+
+void TfrmMain::UpdateButtons() {
+    int page = pgcMain.ActivePageIndex();
+    btnPredchozi.SetEnabled(page != kPageWelcome);
+    btnDalsi.SetEnabled(true);
+    btnKonec.SetEnabled(true);
+    btnDalsi.SetText(page == pgcMain.PageCount() - 1 ? Cz("Dokončit") : Cz("Další >"));
+}
+
+void TfrmMain::EnableWizardButtons(bool enabled) {
+    btnPredchozi.SetEnabled(enabled);
+    btnDalsi.SetEnabled(enabled);
+    btnKonec.SetEnabled(enabled);
+}
+
+void TfrmMain::EnableCodeFields(bool enabled) {
+    edtPuvodniKod.SetEnabled(enabled);
+    edtNovyKod.SetEnabled(enabled);
+    edtNovyNazev.SetEnabled(enabled);
+    btnPuvodniKodVyber.SetEnabled(enabled);
+    btnNovyKodVyber.SetEnabled(enabled);
+}
+
+int TfrmMain::ShowMessage(const char* utf8Text, ui::MessageKind kind, ui::MessageButtons buttons) {
+    return App().GetServices().ShowMessage(Cz(utf8Text), kind, buttons);
+}
+
+text::AnsiString TfrmMain::WithTrailingSeparator(const text::AnsiString& folder) const {
+    if (!folder.empty() && folder.back() == data::kPathSeparator) return folder;
+    return folder + data::kPathSeparator;
+}
+
+bool TfrmMain::RunPageWelcome() {
+    if (edtRezovDataPath.Text().empty()) {
+        text::AnsiString defaultPath = ReadDefaultDataPath();
+        if (!defaultPath.empty()) edtRezovDataPath.SetText(defaultPath);
+    }
+    DataPath = WithTrailingSeparator(edtRezovDataPath.Text());
+    LoadAgendaList();
+    return true;
+}
+
+bool TfrmMain::RunPageAgendas() {
+    if (!CheckAgendaSelection()) return false;
+    if (StoreAgendaChecks() != 0) return false;
+    if (!CheckTableAccess()) return false;
+    LoadBankList();
+    lblStatus.SetText(Cz("Operaci spustíte tlačítkem [Dokončit]"));
+    EnableCodeFields(true);
+    return true;
+}
+
+bool TfrmMain::RunPageFinal(int& passResult) {
+    // A code of blanks alone would trim to nothing and, as the old code, match every firm
+    // without a bank; it is refused like an empty one.
+    if (text::Trim(edtPuvodniKod.Text()).empty() || text::Trim(edtNovyKod.Text()).empty()) {
+        ShowMessage("Původní i nový kód banky musí být vyplněn.", ui::MessageKind::Warning,
+                    ui::MessageButtons::Ok);
+        return false;
+    }
+    if (edtNovyNazev.Text().empty() &&
+        ShowMessage("Políčko Název banky obsahuje prázný řetězec, bude tedy v adresáři firem "
+                    "vymazáno. Chcete přesto pokračovat?",
+                    ui::MessageKind::Warning, ui::MessageButtons::YesNo) != ui::kAnswerYes) {
+        return false;
+    }
+    if (!CheckRezovS3Closed()) {
+        ShowMessage(
+            "Před spuštěním hromadné operace je nutné ukončit na všech stanicích (včetně "
+            "tohoto počítače) program Vazuz A3.",
+            ui::MessageKind::Warning, ui::MessageButtons::Ok);
+        return false;
+    }
+    passResult = RunPass();
+    return true;
+}
+
+int TfrmMain::RunPass() {
+    EnableWizardButtons(false);
+    EnableCodeFields(false);
+    passRunning_ = true;
+    int result = 0;
+    try {
+        result = ReplaceBankCode();
+    } catch (...) {
+        // The error goes on to the default error report; the window must not stay locked.
+        passRunning_ = false;
+        EnableCodeFields(true);
+        EnableWizardButtons(true);
+        UpdateButtons();
+        lblStatus.SetText(Cz("Operace byla přerušena nebo skončila s chybou."));
+        throw;
+    }
+    passRunning_ = false;
+    EnableCodeFields(true);
+    EnableWizardButtons(true);
+    return result;
+}
+
+void TfrmMain::NextStep() {
+    int page = pgcMain.ActivePageIndex();
+    int passResult = 0;
+    bool goOn = false;
+    switch (page) {
+        case kPageWelcome:
+            goOn = RunPageWelcome();
+            break;
+        case kPageAgendas:
+            goOn = RunPageAgendas();
+            break;
+        case kPageFinal:
+            goOn = RunPageFinal(passResult);
+            break;
+        default:
+            break;
+    }
+    if (!goOn) return;
+
+    if (page < pgcMain.PageCount() - 1) pgcMain.SetActivePageIndex(page + 1);
+    UpdateButtons();
+    if (page == kPageFinal) {
+        if (passResult != 0) {
+            lblStatus.SetText(Cz("Operace byla přerušena nebo skončila s chybou."));
+        } else {
+            btnDalsi.SetEnabled(false);
+        }
+    }
+}
+
+void TfrmMain::PreviousStep() {
+    int page = pgcMain.ActivePageIndex();
+    if (page != kPageWelcome) pgcMain.SetActivePageIndex(page - 1);
+    UpdateButtons();
+}
+
+void TfrmMain::QuitApp() { App().GetServices().Quit(); }
+
+void TfrmMain::Label7Click() { Label14Click(); }
+
+void TfrmMain::Label14Click() {
+    App().GetServices().OpenUrl(text::AnsiString(maker::kWebScheme) + Cz(maker::kWebAddress));
+}
+
+bool TfrmMain::FormCloseQuery() { return !passRunning_; }
+
+}  // namespace app

@@ -1,0 +1,118 @@
+// The wizard's main window: its controls, its working tables and the steps of its three pages.
+#pragma once
+
+#include <string>
+
+#include "data/mem_table.h"
+#include "text/ansi_text.h"
+#include "ui/controls.h"
+
+namespace app {
+
+// What the creator of the window decides for it.
+struct MainFormSetup {
+    // Where Vazuz A3 keeps its setup.ini.
+    text::AnsiString setupIniPath;
+};
+
+class TfrmMain : public ui::Form {
+  public:
+    TfrmMain(ui::Application& app, MainFormSetup setup);
+
+    void InitWizard();
+    void UpdateButtons();
+    void EnableWizardButtons(bool enabled);
+    void EnableCodeFields(bool enabled);
+    void NextStep();
+    void PreviousStep();
+    void QuitApp();
+
+    // Steps the pages call.
+    text::AnsiString ReadDefaultDataPath();
+    void LoadAgendaList();
+    bool CheckAgendaSelection();
+    int StoreAgendaChecks();
+    bool CheckTableAccess();
+    void LoadBankList();
+    bool CheckRezovS3Closed();
+    int ReplaceBankCode();
+
+    // Event handlers.
+    void btnDalsiClick() { NextStep(); }
+    void btnPredchoziClick() { PreviousStep(); }
+    void btnKonecClick() { QuitApp(); }
+    void Label7Click();
+    void Label14Click();
+    bool FormCloseQuery();
+
+    text::AnsiString Verze;
+    text::AnsiString DataPath;
+
+    data::MemTable mtSeznamAgend;
+    data::MemTable mtBanky;
+    data::MemTable mtDuplicity;
+
+    // Banner.
+    ui::Panel panInfo;
+    ui::Image Image1;
+    ui::Label Label8;
+    ui::Label lblVerze;
+    ui::Label Label7;
+    // Button bar.
+    ui::Panel panBtn;
+    ui::Bevel Bevel1;
+    ui::Label Label12;
+    ui::Label Label14;
+    ui::Button btnDalsi;
+    ui::Button btnPredchozi;
+    ui::Button btnKonec;
+    // Pages.
+    ui::PageControl pgcMain;
+    ui::Page tsVitejte;
+    ui::Label Label9;
+    ui::Label Label10;
+    ui::Label Label1;
+    ui::Label Label13;
+    ui::Label Label11;
+    ui::Page tsVyberAgendy;
+    ui::Label Label4;
+    ui::FolderEdit edtRezovDataPath;
+    ui::Label Label2;
+    ui::CheckListBox clbSeznamAgend;
+    ui::Page tsFinal;
+    ui::Label Label3;
+    ui::Edit edtPuvodniKod;
+    ui::Button btnPuvodniKodVyber;
+    ui::Label Label5;
+    ui::Edit edtNovyKod;
+    ui::Button btnNovyKodVyber;
+    ui::Label Label6;
+    ui::Edit edtNovyNazev;
+    ui::Image Image5;
+    ui::Image Image2;
+    ui::Image Image4;
+    ui::Image Image3;
+    ui::Image Image6;
+    ui::Image Image7;
+    ui::Label Label15;
+    ui::Label Label16;
+    ui::Label Label17;
+    ui::Label lblStatus;
+
+  private:
+    enum PageIndex { kPageWelcome = 0, kPageAgendas = 1, kPageFinal = 2 };
+
+    void LayOut();
+    void ConnectEvents();
+    bool RunPageWelcome();
+    bool RunPageAgendas();
+    bool RunPageFinal(int& passResult);
+    int RunPass();
+    text::AnsiString WithTrailingSeparator(const text::AnsiString& folder) const;
+    int ShowMessage(const char* utf8Text, ui::MessageKind kind, ui::MessageButtons buttons);
+
+    MainFormSetup setup_;
+    bool passRunning_ = false;
+};
+
+}  // namespace app

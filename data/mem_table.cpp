@@ -1,0 +1,136 @@
+#include "data/mem_table.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace data {
+
+MemTable::MemTable(std::vector<ColumnDef> columns) : columns_(std::move(columns)) {}
+
+void MemTable::Empty() {
+    records_.clear();
+    for (auto& entry : lookup_) entry.second.clear();
+    current_ = -1;
+    eof_ = true;
+    editing_ = false;
+}
+
+void MemTable::Append() {
+    records_.emplace_back(columns_.size());
+    current_ = RecordCount() - 1;
+    eof_ = false;
+    editing_ = true;
+    Index(current_);
+}
+
+void MemTable::Edit() {
+    if (current_ >= 0) editing_ = true;
+}
+
+void MemTable::Post() { editing_ = false; }
+
+void MemTable::First() {
+    editing_ = false;
+    current_ = records_.empty() ? -1 : 0;
+    eof_ = records_.empty();
+}
+
+void MemTable::Next() {
+    editing_ = false;
+    if (current_ + 1 < RecordCount()) {
+        ++current_;
+        eof_ = false;
+    } else {
+        eof_ = true;
+    }
+}
+
+void MemTable::SetRecNo(int position) {
+    if (position < 0 || position >= RecordCount()) return;
+    current_ = position;
+    eof_ = false;
+}
+
+size_t MemTable::ColumnIndex(const std::string& column) const {
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].name == column) return i;
+    }
+    throw std::logic_error("no column " + column);
+}
+
+const MemTable::Value* MemTable::CurrentValue(const std::string& column) const {
+    size_t index = ColumnIndex(column);
+    if (current_ < 0) return nullptr;
+    return &records_[current_][index];
+}
+
+MemTable::Value& MemTable::CurrentValueForWrite(const std::string& column, ColumnType type) {
+    size_t index = ColumnIndex(column);
+    if (columns_[index].type != type) throw std::logic_error("wrong type of column " + column);
+    if (current_ < 0) throw std::logic_error("no current record");
+    return records_[current_][index];
+}
+
+text::AnsiString MemTable::GetString(const std::string& column) const {
+    const Value* value = CurrentValue(column);
+    return value != nullptr ? value->text : text::AnsiString();
+}
+
+void MemTable::SetString(const std::string& column, const text::AnsiString& value) {
+    Value& target = CurrentValueForWrite(column, ColumnType::String);
+    size_t width = static_cast<size_t>(columns_[ColumnIndex(column)].width);
+    Unindex(current_);
+    target.text = value.substr(0, width);
+    Index(current_);
+}
+
+bool MemTable::GetBool(const std::string& column) const {
+    const Value* value = CurrentValue(column);
+    return value != nullptr && value->flag;
+}
+
+void MemTable::SetBool(const std::string& column, bool value) {
+    CurrentValueForWrite(column, ColumnType::Boolean).flag = value;
+}
+
+void MemTable::Unindex(int position) {
+    for (auto& [column, buckets] : lookup_) {
+        auto bucket = buckets.find(text::AnsiUpperCase(records_[position][column].text));
+        if (bucket == buckets.end()) continue;
+        std::erase(bucket->second, position);
+        if (bucket->second.empty()) buckets.erase(bucket);
+    }
+}
+
+void MemTable::Index(int position) {
+    for (auto& [column, buckets] : lookup_) {
+        auto& positions = buckets[text::AnsiUpperCase(records_[position][column].text)];
+        positions.insert(std::upper_bound(positions.begin(), positions.end(), position), position);
+    }
+}
+
+bool MemTable::Locate(const std::string& column, const text::AnsiString& key) {
+    size_t index = ColumnIndex(column);
+    if (columns_[index].type != ColumnType::String) throw std::logic_error("Locate on " + column);
+    text::AnsiString cut = key.substr(0, static_cast<size_t>(columns_[index].width));
+
+    auto [entry, created] = lookup_.try_emplace(index);
+    if (created) {
+        for (int position = 0; position < RecordCount(); ++position) {
+            entry->second[text::AnsiUpperCase(records_[position][index].text)].push_back(position);
+        }
+    }
+    auto bucket = entry->second.find(text::AnsiUpperCase(cut));
+    if (bucket == entry->second.end()) return false;
+    for (int position : bucket->second) {
+        if (text::AnsiSameText(records_[position][index].text, cut)) {
+            current_ = position;
+            eof_ = false;
+            editing_ = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace data

@@ -1,0 +1,79 @@
+// An in-memory table of typed columns with a cursor, holding what the wizard learns: the agenda
+// list, the bank list and the account keys already seen for one firm.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "text/ansi_text.h"
+
+namespace data {
+
+enum class ColumnType { String, Boolean };
+
+struct ColumnDef {
+    std::string name;
+    ColumnType type;
+    int width = 0;  // characters a string column holds
+};
+
+class MemTable {
+  public:
+    explicit MemTable(std::vector<ColumnDef> columns);
+
+    // Discards every record; the cursor is on no record and the end flag is set.
+    void Empty();
+    // Adds a record after the last one and makes it current, in edit state.
+    void Append();
+    // Puts the current record in edit state.
+    void Edit();
+    // Stores the record being edited or appended.
+    void Post();
+
+    void First();
+    void Next();
+    bool Eof() const { return eof_; }
+    int RecordCount() const { return static_cast<int>(records_.size()); }
+
+    // Position of the current record, -1 when there is none; setting it moves the cursor.
+    int RecNo() const { return current_; }
+    void SetRecNo(int position);
+
+    // Columns of the current record by name; a string longer than its column is cut on assignment.
+    // With no current record a string reads empty and a boolean false.
+    text::AnsiString GetString(const std::string& column) const;
+    void SetString(const std::string& column, const text::AnsiString& value);
+    bool GetBool(const std::string& column) const;
+    void SetBool(const std::string& column, bool value);
+
+    // Finds the first record in table order whose column equals the key over its whole length,
+    // ignoring case; the key is cut to the column's width first. On success the record becomes
+    // current and the answer is true; otherwise the cursor stays.
+    bool Locate(const std::string& column, const text::AnsiString& key);
+
+  private:
+    struct Value {
+        text::AnsiString text;
+        bool flag = false;
+    };
+    using Record = std::vector<Value>;
+
+    size_t ColumnIndex(const std::string& column) const;
+    Value& CurrentValueForWrite(const std::string& column, ColumnType type);
+    const Value* CurrentValue(const std::string& column) const;
+    void Unindex(int position);
+    void Index(int position);
+
+    std::vector<ColumnDef> columns_;
+    std::vector<Record> records_;
+    int current_ = -1;
+    bool eof_ = true;
+    bool editing_ = false;
+
+    // For each string column that Locate has searched: upper-cased value -> positions in table
+    // order, kept current on every change, so a lookup does not scan every record.
+    std::unordered_map<size_t, std::unordered_map<text::AnsiString, std::vector<int>>> lookup_;
+};
+
+}  // namespace data

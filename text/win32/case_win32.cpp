@@ -1,0 +1,26 @@
+// Case folding on Windows goes through UTF-16 so that the answer does not depend on the system's
+// ANSI code page: an English or German Windows must upper-case and compare Czech text correctly.
+#include <windows.h>
+
+#include "text/ansi_text.h"
+
+namespace text {
+
+AnsiString AnsiUpperCase(std::string_view ansi) {
+    std::u16string wide = ToUtf16(ansi);
+    if (!wide.empty()) {
+        CharUpperBuffW(reinterpret_cast<LPWSTR>(wide.data()), static_cast<DWORD>(wide.size()));
+    }
+    return FromUtf16(wide);
+}
+
+bool AnsiSameText(std::string_view a, std::string_view b) {
+    std::u16string wa = ToUtf16(a);
+    std::u16string wb = ToUtf16(b);
+    int result = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE,
+                                reinterpret_cast<LPCWSTR>(wa.c_str()), static_cast<int>(wa.size()),
+                                reinterpret_cast<LPCWSTR>(wb.c_str()), static_cast<int>(wb.size()));
+    return result == CSTR_EQUAL;
+}
+
+}  // namespace text

@@ -1,0 +1,21 @@
+#include "ui/application.h"
+
+namespace ui {
+
+text::AnsiString Application::ErrorReportText(const std::exception& error) {
+    text::AnsiString message = error.what();
+    // A full stop is added when the last character sorts after it, so "chyba" gets one and a text
+    // ending in a full stop, a bracket or a blank does not.
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+    return message;
+}
+
+void Application::Dispatch(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        services_.ShowErrorReport(title_, ErrorReportText(error));
+    }
+}
+
+}  // namespace ui
