@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Runs the end-to-end driver against the wizard under Wine on a private Xvfb display.
+# Usage: scripts/run-e2e.sh win32|win64 cs|en
+# Needs scripts/build.sh TARGET first. Screenshots and logs go to build/e2e-TARGET-LOCALE/.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+target=${1:?usage: run-e2e.sh win32|win64 cs|en}
+lang=${2:?usage: run-e2e.sh win32|win64 cs|en}
+case "$target" in win32 | win64) ;; *) echo "run-e2e: unknown target '$target'" >&2; exit 2 ;; esac
+case "$lang" in
+    cs) locale=cs_CZ.UTF-8 ;;
+    en) locale=en_US.UTF-8 ;;
+    *) echo "run-e2e: unknown locale '$lang' (cs, en)" >&2; exit 2 ;;
+esac
+
+build="$root/build/$target"
+driver="$build/tests/e2e/e2e_driver.exe"
+program="$build/app/win32/ZamenaKodu.exe"
+for f in "$driver" "$program"; do
+    [ -f "$f" ] || { echo "run-e2e: $f is missing; run scripts/build.sh $target" >&2; exit 2; }
+done
+
+out="$root/build/e2e-$target-$lang"
+prefix="$root/build/wine/e2e-$target-$lang"
+rm -rf "$out" && mkdir -p "$out"
+"$root/scripts/wine-prefix.sh" "$prefix"
+eval "$("$root/scripts/wine-prefix.sh" --env "$prefix")"
+
+windows_path() { echo "Z:$1" | tr / '\\'; }
+
+xvfb_pid=
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to the given descriptor.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$out/display" ] && break
+    sleep 0.1
+done
+[ -s "$out/display" ] || { echo "run-e2e: Xvfb did not start" >&2; cat "$out/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -1 "$out/display")"
+export LC_ALL=$locale
+unset LANGUAGE
+
+echo "== e2e $target $locale (display $DISPLAY, output $out)"
+set +e
+timeout 300 wine "$driver" "$(windows_path "$program")" "$(windows_path "$out")" | tee "$out/driver.log"
+rc=${PIPESTATUS[0]}
+set -e
+
+for bmp in "$out"/*.bmp; do
+    [ -e "$bmp" ] || continue
+    convert "$bmp" "${bmp%.bmp}.png" && rm "$bmp"
+done
+if [ "$rc" -ne 0 ]; then
+    echo "run-e2e: $target $locale FAILED (exit $rc); screenshots in $out" >&2
+    exit 1
+fi
+echo "run-e2e: $target $locale passed; screenshots in $out"
