@@ -1,6 +1,7 @@
 // The wizard's main window: its controls, its working tables and the steps of its three pages.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/mem_table.h"
@@ -30,6 +31,7 @@ class TfrmMain : public ui::Form {
     // Steps the pages call.
     text::AnsiString ReadDefaultDataPath();
     void LoadAgendaList();
+    text::AnsiString ReadAgendaName(const text::AnsiString& agendaFolder);
     bool CheckAgendaSelection();
     int StoreAgendaChecks();
     bool CheckTableAccess();
@@ -41,6 +43,8 @@ class TfrmMain : public ui::Form {
     void btnDalsiClick() { NextStep(); }
     void btnPredchoziClick() { PreviousStep(); }
     void btnKonecClick() { QuitApp(); }
+    void edtRezovDataPathChange();
+    void edtRezovDataPathBrowse();
     void Label7Click();
     void Label14Click();
     bool FormCloseQuery();
@@ -113,6 +117,8 @@ class TfrmMain : public ui::Form {
 
     MainFormSetup setup_;
     bool passRunning_ = false;
+    // The folder last confirmed in the browse dialog.
+    std::optional<text::AnsiString> lastBrowsedFolder_;
 };
 
 }  // namespace app

@@ -181,6 +181,8 @@ void TfrmMain::ConnectEvents() {
     btnKonec.OnClick = [this] { btnKonecClick(); };
     Label7.OnClick = [this] { Label7Click(); };
     Label14.OnClick = [this] { Label14Click(); };
+    edtRezovDataPath.OnChange = [this] { edtRezovDataPathChange(); };
+    edtRezovDataPath.OnBrowse = [this] { edtRezovDataPathBrowse(); };
     OnCloseQuery = [this] { return FormCloseQuery(); };
 }
 

@@ -4,14 +4,6 @@
 
 namespace app {
 
-text::AnsiString TfrmMain::ReadDefaultDataPath() { return {}; }
-
-void TfrmMain::LoadAgendaList() {}
-
-bool TfrmMain::CheckAgendaSelection() { return true; }
-
-int TfrmMain::StoreAgendaChecks() { return 0; }
-
 bool TfrmMain::CheckTableAccess() { return true; }
 
 void TfrmMain::LoadBankList() {}

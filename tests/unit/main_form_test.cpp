@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/file_system.h"
+#include "tests/unit/test_data_folder.h"
 #include "tests/unit/wizard_fixture.h"
 
 namespace {
@@ -37,6 +38,16 @@ const ButtonState kDone{2, true, false, true, "Dokončit", true};
 
 class MainFormTest : public WizardTest {
   protected:
+    void SetUp() override {
+        WizardTest::SetUp();
+        folder.AddAgenda("Agenda.001", "Firma");
+    }
+    // Starts on a data folder with one agenda, so that page 2 lets the user on.
+    app::TfrmMain& StartOnFolder() {
+        app::TfrmMain& f = Start();
+        f.edtRezovDataPath.SetText(folder.Path());
+        return f;
+    }
     void GoToFinalPage() {
         form->btnDalsi.Click();
         form->btnDalsi.Click();
@@ -47,6 +58,7 @@ class MainFormTest : public WizardTest {
         form->edtNovyKod.SetText(Cz(newCode));
         form->edtNovyNazev.SetText(Cz(name));
     }
+    testing_support::TestDataFolder folder;
 };
 
 TEST_F(MainFormTest, StartsOnTheWelcomePageWithTitleAndVersion) {
@@ -96,12 +108,12 @@ TEST_F(MainFormTest, LayoutPlacesControlsAtTheirPositions) {
 }
 
 TEST_F(MainFormTest, NextAndPreviousWalkThePagesWithTheirButtonStates) {
-    app::TfrmMain& f = Start();
+    app::TfrmMain& f = StartOnFolder();
     f.btnPredchozi.Click();  // disabled on page 1: nothing happens
     ExpectState(f, kWelcome);
     f.btnDalsi.Click();
     ExpectState(f, kChoosing);
-    EXPECT_EQ(f.DataPath, std::string(1, data::kPathSeparator));
+    EXPECT_EQ(f.DataPath, folder.DataPath());
     f.btnDalsi.Click();
     ExpectState(f, kReady);
     EXPECT_EQ(f.lblStatus.Text(), Cz("Operaci spustíte tlačítkem [Dokončit]"));
@@ -130,7 +142,7 @@ TEST_F(MainFormTest, FinishRefusesEmptyOrBlankCodesWithOneWarning) {
         const char* oldCode;
         const char* newCode;
     } cases[] = {{"", ""}, {"", "0100"}, {"0100", ""}, {"   ", "0100"}, {"0100", " \t"}};
-    Start();
+    StartOnFolder();
     GoToFinalPage();
     for (const auto& c : cases) {
         FillCodes(c.oldCode, c.newCode, "Banka");
@@ -146,7 +158,7 @@ TEST_F(MainFormTest, FinishRefusesEmptyOrBlankCodesWithOneWarning) {
 }
 
 TEST_F(MainFormTest, EmptyBankNameIsQuestionedAndOnlyYesGoesOn) {
-    Start();
+    StartOnFolder();
     GoToFinalPage();
     FillCodes("0100", "0800", "");
     services.messageAnswers = {ui::kAnswerNo};
@@ -165,7 +177,7 @@ TEST_F(MainFormTest, EmptyBankNameIsQuestionedAndOnlyYesGoesOn) {
 }
 
 TEST_F(MainFormTest, PreviousAndNextAfterARunLeadToReadyAgainWithTheFieldsKept) {
-    Start();
+    StartOnFolder();
     GoToFinalPage();
     FillCodes("0100", "0800", "Banka");
     form->btnDalsi.Click();
