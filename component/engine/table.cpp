@@ -1,0 +1,68 @@
+#include "component/engine/table.h"
+
+#include <optional>
+#include <utility>
+
+#include "component/engine/open_table.h"
+#include "text/ansi_text.h"
+
+namespace engine {
+namespace {
+
+EngineError NotOpen() { return EngineError(text::Cz("Není otevřena žádná tabulka.")); }
+
+}  // namespace
+
+Table::Table() : Table(OpenSystemTableFile) {}
+
+Table::Table(FileOpener opener) : opener_(std::move(opener)) {}
+
+Table::~Table() = default;
+Table::Table(Table&&) noexcept = default;
+Table& Table::operator=(Table&&) noexcept = default;
+
+long Table::Open(const std::filesystem::path& tablePath) {
+    Close();
+    std::filesystem::path file = tablePath;
+    file += ".DAT";
+    std::unique_ptr<TableFileIo> io = opener_(file);
+    if (!io) return 1;
+    std::optional<std::string> bytes = io->ReadAll();
+    if (!bytes) return 1;
+    open_ = std::make_unique<OpenTable>(std::move(file), std::move(io), std::move(*bytes));
+    return 0;
+}
+
+void Table::Close() { open_.reset(); }
+
+bool Table::IsOpen() const { return open_ != nullptr; }
+
+long Table::RecordCount() const { return Opened().RecordCount(); }
+
+long Table::First() { return Opened().First(); }
+
+long Table::Next() { return Opened().Next(); }
+
+long Table::Save() { return Opened().Save(); }
+
+std::string Table::GetValue(std::string_view field) const { return Opened().GetValue(field); }
+
+void Table::SetValue(std::string_view field, std::string_view value) {
+    Opened().SetValue(field, value);
+}
+
+long Table::Delete() { return Opened().Delete(); }
+
+long Table::SetIndex(std::string_view expression) { return Opened().SetIndex(expression); }
+
+OpenTable& Table::Opened() {
+    if (!open_) throw NotOpen();
+    return *open_;
+}
+
+const OpenTable& Table::Opened() const {
+    if (!open_) throw NotOpen();
+    return *open_;
+}
+
+}  // namespace engine
