@@ -1,0 +1,80 @@
+#include "tests/e2e/check_list.h"
+
+#include <commctrl.h>
+
+#include "tests/e2e/owned.h"
+#include "tests/e2e/window_query.h"
+
+namespace e2e {
+
+namespace {
+
+constexpr UINT kTimeoutMs = 2000;
+
+LRESULT Ask(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(hwnd, message, wParam, lParam, SMTO_ABORTIFHUNG, kTimeoutMs,
+                             &result)) {
+        return -1;
+    }
+    return static_cast<LRESULT>(result);
+}
+
+bool IsListView(HWND list) { return ClassIs(ClassName(list), WC_LISTVIEWW); }
+
+std::wstring ListViewText(HWND list, HANDLE process, int index) {
+    constexpr int kChars = 512;
+    struct Block {
+        LVITEMW item;
+        wchar_t text[kChars];
+    };
+    RemoteBuffer remote(process, sizeof(Block));
+    if (!remote.get()) return {};
+    auto* remoteBlock = static_cast<Block*>(remote.get());
+    Block local{};
+    local.item.iSubItem = 0;
+    local.item.pszText = remoteBlock->text;
+    local.item.cchTextMax = kChars;
+    SIZE_T moved = 0;
+    if (!WriteProcessMemory(process, remoteBlock, &local, sizeof local, &moved)) return {};
+    const LRESULT length = Ask(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(index),
+                               reinterpret_cast<LPARAM>(&remoteBlock->item));
+    if (length <= 0 || !ReadProcessMemory(process, remoteBlock, &local, sizeof local, &moved)) {
+        return {};
+    }
+    return std::wstring(local.text, static_cast<size_t>(length));
+}
+
+std::wstring ListBoxText(HWND list, int index) {
+    const LRESULT length = Ask(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length <= 0) return {};
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    const LRESULT copied =
+        Ask(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
+    return text;
+}
+
+}  // namespace
+
+int ListCount(HWND list) {
+    return static_cast<int>(Ask(list, IsListView(list) ? LVM_GETITEMCOUNT : LB_GETCOUNT, 0, 0));
+}
+
+std::vector<ListLine> ReadList(HWND list, HANDLE process) {
+    std::vector<ListLine> lines;
+    const int count = ListCount(list);
+    for (int i = 0; i < count; ++i) {
+        if (IsListView(list)) {
+            // State image 1 is the empty box, 2 the ticked one.
+            const LRESULT state =
+                Ask(list, LVM_GETITEMSTATE, static_cast<WPARAM>(i), LVIS_STATEIMAGEMASK);
+            lines.push_back({ListViewText(list, process, i), ((state >> 12) & 0xF) == 2});
+        } else {
+            lines.push_back({ListBoxText(list, i), std::nullopt});
+        }
+    }
+    return lines;
+}
+
+}  // namespace e2e
