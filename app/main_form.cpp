@@ -100,7 +100,13 @@ int TfrmMain::RunPass() {
     try {
         result = ReplaceBankCode();
     } catch (...) {
-        // The error goes on to the default error report; the window must not stay locked.
+        // The error goes on to the default error report; the window must not stay locked, and
+        // no table stays open behind it.
+        try {
+            CloseTable();
+        } catch (const tableaccess::TableAccessError&) {
+            BFTable1.Tag = 0;
+        }
         passRunning_ = false;
         EnableCodeFields(true);
         EnableWizardButtons(true);

@@ -1,10 +1,13 @@
 // The wizard's main window: its controls, its working tables and the steps of its three pages.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/banky/banky_form.h"
 #include "data/mem_table.h"
+#include "tableaccess/bftable.h"
 #include "text/ansi_text.h"
 #include "ui/controls.h"
 
@@ -14,6 +17,8 @@ namespace app {
 struct MainFormSetup {
     // Where Vazuz A3 keeps its setup.ini.
     text::AnsiString setupIniPath;
+    // The way to the table-access component.
+    std::unique_ptr<tableaccess::TableConnection> tableConnection = nullptr;
 };
 
 class TfrmMain : public ui::Form {
@@ -38,17 +43,22 @@ class TfrmMain : public ui::Form {
     void LoadBankList();
     bool CheckRezovS3Closed();
     int ReplaceBankCode();
+    void CloseTable();
+    bool PickBank(text::AnsiString& code, text::AnsiString& name);
 
     // Event handlers.
     void btnDalsiClick() { NextStep(); }
     void btnPredchoziClick() { PreviousStep(); }
     void btnKonecClick() { QuitApp(); }
+    void btnPuvodniKodVyberClick();
+    void btnNovyKodVyberClick();
     void edtRezovDataPathChange();
     void edtRezovDataPathBrowse();
     void Label7Click();
     void Label14Click();
     bool FormCloseQuery();
 
+    tableaccess::TBFTable BFTable1;
     text::AnsiString Verze;
     text::AnsiString DataPath;
 

@@ -34,6 +34,7 @@ void OnBanner(ui::Label& label) {
 
 TfrmMain::TfrmMain(ui::Application& app, MainFormSetup setup)
     : ui::Form(app, "frmMain", 519, 377),
+      BFTable1(std::move(setup.tableConnection)),
       mtSeznamAgend(AgendaColumns()),
       mtBanky({{"Nazev", data::ColumnType::String, 50}, {"Kod", data::ColumnType::String, 4}}),
       mtDuplicity({{"Ucet", data::ColumnType::String, 255}}),
@@ -181,6 +182,8 @@ void TfrmMain::ConnectEvents() {
     btnKonec.OnClick = [this] { btnKonecClick(); };
     Label7.OnClick = [this] { Label7Click(); };
     Label14.OnClick = [this] { Label14Click(); };
+    btnPuvodniKodVyber.OnClick = [this] { btnPuvodniKodVyberClick(); };
+    btnNovyKodVyber.OnClick = [this] { btnNovyKodVyberClick(); };
     edtRezovDataPath.OnChange = [this] { edtRezovDataPathChange(); };
     edtRezovDataPath.OnBrowse = [this] { edtRezovDataPathBrowse(); };
     OnCloseQuery = [this] { return FormCloseQuery(); };

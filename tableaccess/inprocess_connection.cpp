@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "component/engine/engine_error.h"
+#include "tableaccess/table_access_error.h"
 
 namespace tableaccess {
 namespace {

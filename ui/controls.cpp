@@ -39,6 +39,14 @@ void CheckListBox::SetChecked(int index, bool checked) {
     NotifyItemsChanged();
 }
 
+void DataGrid::SelectRow(int row) {
+    if (source == nullptr || row < 0 || row >= source->RowCount()) return;
+    source->SetCurrentRow(row);
+    NotifySelectionChanged();
+}
+
+void DataGrid::DblClick() { Run(*this, OnDblClick); }
+
 void PageControl::SetActivePageIndex(int index) {
     if (index < 0 || index >= PageCount() || index == active_) return;
     active_ = index;

@@ -118,6 +118,41 @@ class CheckListBox : public Control {
     std::vector<Line> items_;
 };
 
+// What a grid shows: rows of named fields, one of them the current row.
+class GridSource {
+  public:
+    virtual ~GridSource() = default;
+    virtual int RowCount() = 0;
+    virtual text::AnsiString Cell(int row, const std::string& field) = 0;
+    // -1 when there is no row.
+    virtual int CurrentRow() = 0;
+    virtual void SetCurrentRow(int row) = 0;
+};
+
+struct GridColumn {
+    text::AnsiString title;
+    std::string field;
+    int width = 0;
+};
+
+// A read-only grid over a source; its selected row is the source's current row.
+class DataGrid : public Control {
+  public:
+    DataGrid(std::string name, Control* parent, Bounds bounds)
+        : Control(ControlKind::DataGrid, std::move(name), parent, bounds) {}
+    std::vector<GridColumn> columns;
+    int rowHeight = 17;
+    GridSource* source = nullptr;
+    Handler OnDblClick;
+
+    // The user selects a row.
+    void SelectRow(int row);
+    // A double click on a cell.
+    void DblClick();
+    // The source's rows or current row changed behind the grid's back.
+    void Refresh() { NotifyItemsChanged(); }
+};
+
 class Page : public Control {
   public:
     Page(std::string name, Control* parent)
@@ -156,6 +191,7 @@ class Form : public Control {
     void Show();
 
     // Set by a button of a modal form: any value but kModalNone closes it.
+    // The close box of a modal form sets kModalCancel.
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int value) { modalResult_ = value; }
 

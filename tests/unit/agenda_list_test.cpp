@@ -184,6 +184,7 @@ TEST_F(AgendaListTest, NextRefusesAnEmptyListAndAListWithoutTicks) {
 }
 
 TEST_F(AgendaListTest, NextStoresTheTicksAndARebuildTicksEveryLineAgain) {
+    folder.AddProbeTable();
     folder.AddAgenda("Agenda.001", "A");
     folder.AddAgenda("Agenda.002", "B");
     Start();

@@ -40,7 +40,10 @@ class MainFormTest : public WizardTest {
   protected:
     void SetUp() override {
         WizardTest::SetUp();
-        folder.AddAgenda("Agenda.001", "Firma");
+        // The pass forms the folder as "AGENDA." + extension; this file system tells case apart.
+        folder.AddAgenda("AGENDA.001", "Firma");
+        folder.AddProbeTable();
+        folder.AddTable("AGENDA.001/ADRESARF", {{"KodBanky", 'C', 11}, {"Banka", 'C', 50}}, {});
     }
     // Starts on a data folder with one agenda, so that page 2 lets the user on.
     app::TfrmMain& StartOnFolder() {
@@ -171,15 +174,17 @@ TEST_F(MainFormTest, EmptyBankNameIsQuestionedAndOnlyYesGoesOn) {
     EXPECT_EQ(services.messages[0].buttons, MessageButtons::YesNo);
     ExpectState(*form, kReady);
 
-    services.messageAnswers = {ui::kAnswerYes};
+    services.messageAnswers = {ui::kAnswerYes, ui::kAnswerOk};
     form->btnDalsi.Click();
     ExpectState(*form, kDone);
+    EXPECT_EQ(services.messages.back().text, Cz("Operace byla dokončena."));
 }
 
 TEST_F(MainFormTest, PreviousAndNextAfterARunLeadToReadyAgainWithTheFieldsKept) {
     StartOnFolder();
     GoToFinalPage();
     FillCodes("0100", "0800", "Banka");
+    services.messageAnswers = {ui::kAnswerOk};
     form->btnDalsi.Click();
     ExpectState(*form, kDone);
     form->btnPredchozi.Click();

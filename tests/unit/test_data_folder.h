@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "component/engine/table_file.h"
 #include "data/file_system.h"
 #include "text/ansi_text.h"
 
@@ -42,6 +43,35 @@ class TestDataFolder {
                                "\r\n"));
         }
     }
+
+    // A table file (the path without ".DAT"); values are UTF-8 and stored in Windows-1250.
+    void AddTable(const std::string& relative, const std::vector<engine::FieldDef>& fields,
+                  const std::vector<std::vector<std::string>>& records) const {
+        std::vector<std::vector<std::string>> ansi;
+        for (const auto& record : records) {
+            ansi.emplace_back();
+            for (const auto& value : record) ansi.back().push_back(text::Cz(value));
+        }
+        std::filesystem::create_directories((root_ / relative).parent_path());
+        engine::CreateTable(root_ / relative, fields, ansi);
+    }
+
+    // Every record of a table as stored, deleted ones marked, values in UTF-8.
+    std::vector<std::string> Dump(const std::string& relative) const {
+        engine::RawTable table = engine::ReadTableFile(root_ / relative);
+        std::vector<std::string> rows;
+        for (const auto& record : table.records) {
+            std::string row = record.deleted ? "*" : "";
+            for (size_t i = 0; i < record.values.size(); ++i) {
+                row += (i == 0 ? "" : "|") + text::ToUtf8(record.values[i]);
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    // The probe table the access check opens.
+    void AddProbeTable() const { AddTable("PRISTUP", {{"Jmeno", 'C', 20}}, {{"admin"}}); }
 
     void WriteFile(const std::string& relative, const std::string& bytes) const {
         std::filesystem::create_directories((root_ / relative).parent_path());

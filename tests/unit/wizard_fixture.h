@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/main_form.h"
+#include "tableaccess/inprocess_connection.h"
 #include "ui/headless/headless_services.h"
 
 namespace testing_support {
@@ -26,8 +27,11 @@ class WizardTest : public ::testing::Test {
         EXPECT_TRUE(services.modalScripts.empty()) << "a scripted form was not shown";
     }
 
-    // Creates the window with a setup.ini location and initialises it.
+    // Creates the window, by default on our component's engine, and initialises it.
     app::TfrmMain& Start(app::MainFormSetup setup = {}) {
+        if (!setup.tableConnection) {
+            setup.tableConnection = std::make_unique<tableaccess::InProcessConnection>();
+        }
         form = std::make_unique<app::TfrmMain>(application, std::move(setup));
         form->InitWizard();
         return *form;

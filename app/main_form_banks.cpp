@@ -1,0 +1,65 @@
+// The bank list read from Vazuz A3 and the picker over it.
+#include "app/banky/banky_form.h"
+#include "app/main_form.h"
+#include "data/file_system.h"
+#include "passes/pass_context.h"
+
+namespace app {
+
+using text::Cz;
+
+void TfrmMain::LoadBankList() {
+    mtBanky.Empty();
+    const text::AnsiString tablePath = DataPath + "BANKY";
+    if (!data::FileExists(tablePath + ".DAT")) return;
+    CloseTable();
+    if (BFTable1.Open(tablePath) != 0) {
+        App().GetServices().ShowMessage(
+            Cz("Nastala chyba při otevírání databáze ") + tablePath + ".DAT",
+            ui::MessageKind::Error, ui::MessageButtons::Ok);
+        return;
+    }
+    BFTable1.Tag = 1;
+    if (BFTable1.RecordCount() > 0) {
+        BFTable1.First();
+        do {
+            mtBanky.Append();
+            mtBanky.SetString("Nazev", BFTable1.Value("Nazev"));
+            mtBanky.SetString("Kod", BFTable1.Value("Kod"));
+            mtBanky.Post();
+        } while (BFTable1.Next() != 1);
+    }
+    if (mtBanky.RecordCount() > 0) mtBanky.First();
+    CloseTable();
+}
+
+bool TfrmMain::PickBank(text::AnsiString& code, text::AnsiString& name) {
+    bool result = false;
+    TfrmBanky frmBanky(App(), mtBanky);
+    if (!code.empty()) mtBanky.Locate("Kod", code);
+    if (App().GetServices().ShowModal(frmBanky) == ui::kModalOk) {
+        name = mtBanky.GetString("Nazev");
+        code = mtBanky.GetString("Kod");
+        result = true;
+    }
+    return result;
+}
+
+void TfrmMain::btnPuvodniKodVyberClick() {
+    text::AnsiString code = edtPuvodniKod.Text();
+    text::AnsiString name;
+    if (PickBank(code, name)) edtPuvodniKod.SetText(code);
+}
+
+void TfrmMain::btnNovyKodVyberClick() {
+    text::AnsiString code = edtNovyKod.Text();
+    text::AnsiString name;
+    if (PickBank(code, name)) {
+        edtNovyKod.SetText(code);
+        edtNovyNazev.SetText(name);
+    }
+}
+
+void TfrmMain::CloseTable() { passes::CloseTable(BFTable1); }
+
+}  // namespace app

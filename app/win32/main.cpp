@@ -1,0 +1,44 @@
+// The Windows program: COM for the table-access component, the common controls, the wizard's
+// main window and its event loop.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <exception>
+
+#include "app/main_form.h"
+#include "tableaccess/win32/com_connection.h"
+#include "tableaccess/win32/owners.h"
+#include "text/ansi_text.h"
+#include "ui/application.h"
+#include "ui/win32/win32_services.h"
+#include "ui/win32/window.h"
+
+namespace {
+
+constexpr const char* kTitle = "Doplněk Vazuz A3";
+constexpr const char* kSetupIni = "C:\\Program Files\\REZAZO SOFTWARE\\Common Files\\setup.ini";
+
+int RunWizard() {
+    win32::ComInit com(COINIT_APARTMENTTHREADED);
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    ui::win32::Win32Services services;
+    ui::Application application(services);
+    application.SetTitle(text::Cz(kTitle));
+    app::TfrmMain frmMain(application, {text::Cz(kSetupIni), tableaccess::MakeComConnection()});
+    frmMain.InitWizard();
+    return services.Run(frmMain);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    try {
+        return RunWizard();
+    } catch (const std::exception& error) {
+        ui::win32::ReportEscapedError(nullptr, ui::Application::ErrorReportText(error));
+    }
+    return 1;
+}
