@@ -1,0 +1,182 @@
+#include "ui/win32/container_peer.h"
+
+#include <algorithm>
+
+#include "ui/win32/form_window.h"
+#include "ui/win32/wide_text.h"
+
+namespace ui::win32 {
+namespace {
+
+COLORREF ToColorRef(std::uint32_t rgb) {
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+bool IsInside(HWND window, HWND ancestor) {
+    return window != nullptr && (window == ancestor || IsChild(ancestor, window));
+}
+
+}  // namespace
+
+ContainerPeer::ContainerPeer(Control& control, FormWindow& form, ContainerPeer* parent,
+                             std::uint32_t color)
+    : Peer(control, form, parent),
+      background_(color == kColorDefault ? GetSysColor(COLOR_BTNFACE) : ToColorRef(color)) {
+    if (color != kColorDefault) ownBrush_.Reset(CreateSolidBrush(background_));
+}
+
+HBRUSH ContainerPeer::BackgroundBrush() const {
+    return ownBrush_ ? ownBrush_.Get() : GetSysColorBrush(COLOR_BTNFACE);
+}
+
+std::vector<Control*> ContainerPeer::StackingOrder(const Control& container) {
+    std::vector<Control*> tabbed;
+    std::vector<Control*> others;
+    for (Control* child : container.Children())
+        (child->TabOrder() >= 0 ? tabbed : others).push_back(child);
+    std::stable_sort(tabbed.begin(), tabbed.end(), [](const Control* a, const Control* b) {
+        return a->TabOrder() < b->TabOrder();
+    });
+    tabbed.insert(tabbed.end(), others.rbegin(), others.rend());
+    return tabbed;
+}
+
+void ContainerPeer::ChildrenCreated() {}
+
+void ContainerPeer::PaintBelow(const Peer& above, HDC dc) const {
+    const auto position = std::find(children_.begin(), children_.end(), &above);
+    if (position == children_.end()) return;
+    RECT aboveRect;
+    GetWindowRect(above.Hwnd(), &aboveRect);
+    for (auto below = children_.rbegin(); *below != &above; ++below) {
+        HWND hwnd = (*below)->Hwnd();
+        if (!IsWindowVisible(hwnd)) continue;
+        RECT belowRect;
+        GetWindowRect(hwnd, &belowRect);
+        (*below)->PaintBeneath(dc,
+                               {belowRect.left - aboveRect.left, belowRect.top - aboveRect.top});
+    }
+}
+
+void ContainerPeer::CreateContainer() { CreateContainer(Form().GetScale()(Model().GetBounds())); }
+
+void ContainerPeer::CreateContainer(const RECT& rect) {
+    Create(ContainerClass(), WS_EX_CONTROLPARENT, CommonStyle() | WS_CLIPCHILDREN, rect,
+           Parent()->Hwnd(), Wide(Model().Text()).c_str(), Id());
+    Bind(Handle());
+}
+
+void ContainerPeer::PaintFrame(HDC, const RECT&) const {}
+
+LRESULT ContainerPeer::OnChildColor(HDC dc, HWND child, UINT message, WPARAM wParam,
+                                    LPARAM lParam) {
+    if (Peer* peer = FromHandle(child)) {
+        if (HBRUSH brush = peer->OnColor(dc)) return reinterpret_cast<LRESULT>(brush);
+    }
+    return Window::HandleMessage(message, wParam, lParam);
+}
+
+LRESULT ContainerPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            if (Peer* child = FromHandle(reinterpret_cast<HWND>(lParam))) {
+                child->OnCommand(HIWORD(wParam));
+                return 0;
+            }
+            break;
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+            if (Peer* child = FromHandle(header->hwndFrom)) return child->OnNotify(*header);
+            break;
+        }
+        case WM_DRAWITEM: {
+            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (Peer* child = FromHandle(item->hwndItem)) {
+                child->OnDrawItem(*item);
+                return TRUE;
+            }
+            break;
+        }
+        case WM_MEASUREITEM: {
+            auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+            if (Peer* child = Form().PeerById(static_cast<int>(item->CtlID))) {
+                child->OnMeasureItem(*item);
+                return TRUE;
+            }
+            break;
+        }
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            return OnChildColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam),
+                                message, wParam, lParam);
+        case WM_SETCURSOR:
+            if (LOWORD(lParam) == HTCLIENT) {
+                if (Peer* child = FromHandle(reinterpret_cast<HWND>(wParam))) {
+                    if (HCURSOR cursor = child->Cursor()) {
+                        SetCursor(cursor);
+                        return TRUE;
+                    }
+                }
+            }
+            break;
+        case WM_ERASEBKGND: {
+            RECT client;
+            GetClientRect(Handle(), &client);
+            FillRect(reinterpret_cast<HDC>(wParam), &client, BackgroundBrush());
+            return 1;
+        }
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(Handle(), &paint);
+            RECT client;
+            GetClientRect(Handle(), &client);
+            PaintFrame(dc, client);
+            EndPaint(Handle(), &paint);
+            return 0;
+        }
+        default:
+            break;
+    }
+    return Window::HandleMessage(message, wParam, lParam);
+}
+
+PanelPeer::PanelPeer(Panel& panel, FormWindow& form, ContainerPeer& parent)
+    : ContainerPeer(panel, form, &parent, panel.color), raisedBorder_(panel.raisedBorder) {
+    CreateContainer();
+}
+
+void PanelPeer::PaintFrame(HDC dc, const RECT& client) const {
+    if (!raisedBorder_) return;
+    RECT edge = client;
+    DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
+}
+
+PagePeer::PagePeer(Page& page, FormWindow& form, ContainerPeer& parent)
+    : ContainerPeer(page, form, &parent) {
+    // Tabs are never shown, so a page fills the whole page control.
+    RECT client;
+    GetClientRect(parent.Hwnd(), &client);
+    CreateContainer(client);
+}
+
+PageControlPeer::PageControlPeer(PageControl& pages, FormWindow& form, ContainerPeer& parent)
+    : ContainerPeer(pages, form, &parent), pages_(pages) {
+    CreateContainer();
+}
+
+void PageControlPeer::ChildrenCreated() { SelectionChanged(); }
+
+void PageControlPeer::SelectionChanged() {
+    const std::vector<Control*>& pages = pages_.Children();
+    HWND focus = GetFocus();
+    bool focusHidden = false;
+    for (size_t index = 0; index < pages.size(); ++index) {
+        HWND page = static_cast<Peer*>(pages[index]->Peer())->Hwnd();
+        const bool active = static_cast<int>(index) == pages_.ActivePageIndex();
+        if (!active && IsInside(focus, page)) focusHidden = true;
+        ShowWindow(page, active ? SW_SHOW : SW_HIDE);
+    }
+    if (focusHidden) SetFocus(GetNextDlgTabItem(Form().Hwnd(), nullptr, FALSE));
+}
+
+}  // namespace ui::win32

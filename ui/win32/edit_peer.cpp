@@ -1,0 +1,90 @@
+#include "ui/win32/edit_peer.h"
+
+#include <commctrl.h>
+
+#include "ui/win32/form_window.h"
+#include "ui/win32/wide_text.h"
+
+namespace ui::win32 {
+namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+constexpr int kBrowseButtonWidth = 18;
+
+}  // namespace
+
+EditPeer::EditPeer(Edit& edit, FormWindow& form, ContainerPeer& parent)
+    : EditPeer(edit, form, parent, 0) {}
+
+EditPeer::EditPeer(Edit& edit, FormWindow& form, ContainerPeer& parent, DWORD extraStyle)
+    : Peer(edit, form, &parent), edit_(edit) {
+    mirroring_ = true;
+    CreateChild(L"EDIT", WS_EX_CLIENTEDGE, ES_LEFT | ES_AUTOHSCROLL | extraStyle);
+    mirroring_ = false;
+    if (edit.maxLength > 0)
+        SendMessageW(Hwnd(), EM_LIMITTEXT, static_cast<WPARAM>(edit.maxLength), 0);
+}
+
+void EditPeer::OnCommand(WORD code) {
+    if (code == EN_CHANGE && !mirroring_) edit_.SetText(Ansi(WindowText()));
+}
+
+bool EditPeer::Focusable() const { return true; }
+
+void EditPeer::TextChanged() {
+    const std::wstring text = Wide(edit_.Text());
+    if (text == WindowText()) return;
+    mirroring_ = true;
+    SetWindowTextW(Hwnd(), text.c_str());
+    mirroring_ = false;
+    SendMessageW(Hwnd(), EM_SETSEL, text.size(), text.size());
+}
+
+std::wstring EditPeer::WindowText() const {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(Hwnd())) + 1, L'\0');
+    text.resize(
+        static_cast<size_t>(GetWindowTextW(Hwnd(), text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+FolderEditPeer::FolderEditPeer(FolderEdit& edit, FormWindow& form, ContainerPeer& parent)
+    : EditPeer(edit, form, parent, WS_CLIPCHILDREN), folder_(edit) {
+    RECT client;
+    GetClientRect(Hwnd(), &client);
+    const int width = form.GetScale()(kBrowseButtonWidth);
+    button_ =
+        CreateWindowExW(0, L"BUTTON", L"...",
+                        WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | (edit.Enabled() ? 0 : WS_DISABLED),
+                        client.right - width, 0, width, client.bottom, Hwnd(), nullptr,
+                        GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(button_, WM_SETFONT, reinterpret_cast<WPARAM>(form.Fonts().Get()), FALSE);
+    // Typed text stops short of the button.
+    SendMessageW(Hwnd(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width + 2));
+    SetWindowSubclass(Hwnd(), &FolderEditPeer::EditProcedure, kSubclassId,
+                      reinterpret_cast<DWORD_PTR>(this));
+}
+
+void FolderEditPeer::EnabledChanged() {
+    EditPeer::EnabledChanged();
+    EnableWindow(button_, folder_.Enabled() ? TRUE : FALSE);
+}
+
+LRESULT CALLBACK FolderEditPeer::EditProcedure(HWND hwnd, UINT message, WPARAM wParam,
+                                               LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+    auto* peer = reinterpret_cast<FolderEditPeer*>(self);
+    const bool browse = (message == WM_COMMAND && reinterpret_cast<HWND>(lParam) == peer->button_ &&
+                         HIWORD(wParam) == BN_CLICKED) ||
+                        // Alt+Down, as in a combo box.
+                        (message == WM_SYSKEYDOWN && wParam == VK_DOWN);
+    if (browse) {
+        return Guarded(hwnd, [peer] {
+            peer->folder_.Browse();
+            return LRESULT{0};
+        });
+    }
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(hwnd, &FolderEditPeer::EditProcedure, kSubclassId);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,43 @@
+// One-line edits: an EDIT window whose every change of text is handed to the control, and the
+// folder field, an EDIT with a browse button inside its right end.
+#pragma once
+
+#include <string>
+
+#include "ui/controls.h"
+#include "ui/win32/peer.h"
+
+namespace ui::win32 {
+
+class EditPeer : public Peer {
+  public:
+    EditPeer(Edit& edit, FormWindow& form, ContainerPeer& parent);
+    void OnCommand(WORD code) override;
+    bool Focusable() const override;
+    void TextChanged() override;
+
+  protected:
+    EditPeer(Edit& edit, FormWindow& form, ContainerPeer& parent, DWORD extraStyle);
+
+  private:
+    std::wstring WindowText() const;
+
+    Edit& edit_;
+    // Set while the control's text is written into the window, whose change then is no user's.
+    bool mirroring_ = false;
+};
+
+class FolderEditPeer : public EditPeer {
+  public:
+    FolderEditPeer(FolderEdit& edit, FormWindow& form, ContainerPeer& parent);
+    void EnabledChanged() override;
+
+  private:
+    static LRESULT CALLBACK EditProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR id, DWORD_PTR self);
+
+    FolderEdit& folder_;
+    HWND button_ = nullptr;
+};
+
+}  // namespace ui::win32

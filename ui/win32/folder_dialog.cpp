@@ -1,0 +1,69 @@
+#include "ui/win32/folder_dialog.h"
+
+#include <windows.h>
+
+#include <shlobj.h>
+
+#include "ui/win32/metrics.h"
+#include "ui/win32/unique_handle.h"
+
+namespace ui::win32 {
+namespace {
+
+// Critical-error pop-ups (a prompt for a missing disk) are suppressed while the dialog is open.
+class QuietCriticalErrors {
+  public:
+    QuietCriticalErrors() : previous_(SetErrorMode(SEM_FAILCRITICALERRORS)) {}
+    ~QuietCriticalErrors() { SetErrorMode(previous_); }
+    QuietCriticalErrors(const QuietCriticalErrors&) = delete;
+    QuietCriticalErrors& operator=(const QuietCriticalErrors&) = delete;
+
+  private:
+    UINT previous_;
+};
+
+std::optional<std::wstring> PathOf(PCIDLIST_ABSOLUTE list) {
+    wchar_t path[MAX_PATH] = {};
+    if (list == nullptr || !SHGetPathFromIDListW(list, path)) return std::nullopt;
+    return std::wstring(path);
+}
+
+bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+int CALLBACK OnDialogEvent(HWND dialog, UINT message, LPARAM lParam, LPARAM start) {
+    if (message == BFFM_INITIALIZED) {
+        CentreOnScreen(dialog);
+        SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, start);
+    } else if (message == BFFM_SELCHANGED) {
+        const std::optional<std::wstring> path =
+            PathOf(reinterpret_cast<PCIDLIST_ABSOLUTE>(lParam));
+        SendMessageW(dialog, BFFM_ENABLEOK, 0, path && IsFolder(*path) ? TRUE : FALSE);
+    }
+    return 0;
+}
+
+// "\" and other relative forms name a folder of the current drive; the dialog wants it whole.
+std::wstring FullPath(const std::wstring& path) {
+    wchar_t full[MAX_PATH] = {};
+    const DWORD length = GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
+    return length > 0 && length < MAX_PATH ? std::wstring(full) : path;
+}
+
+}  // namespace
+
+std::optional<std::wstring> BrowseForFolder(const std::wstring& startFolder) {
+    const std::wstring start = FullPath(startFolder);
+    QuietCriticalErrors quiet;
+    BROWSEINFOW info{};
+    info.hwndOwner = GetActiveWindow();
+    info.ulFlags = BIF_RETURNONLYFSDIRS;
+    info.lpfn = &OnDialogEvent;
+    info.lParam = reinterpret_cast<LPARAM>(start.c_str());
+    UniqueIdList chosen(SHBrowseForFolderW(&info));
+    return PathOf(chosen.Get());
+}
+
+}  // namespace ui::win32

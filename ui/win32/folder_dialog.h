@@ -1,0 +1,14 @@
+// The shell's folder-browse dialog.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace ui::win32 {
+
+// Opens the dialog modal, centred on the screen, rooted at the desktop, with the starting folder
+// selected; OK is enabled only on an existing folder. Returns the chosen folder (no trailing
+// backslash except a drive's root), or nothing when cancelled.
+std::optional<std::wstring> BrowseForFolder(const std::wstring& startFolder);
+
+}  // namespace ui::win32

@@ -1,0 +1,181 @@
+#include "ui/win32/form_window.h"
+
+#include <stdexcept>
+
+#include "ui/win32/button_peer.h"
+#include "ui/win32/check_list_peer.h"
+#include "ui/win32/edit_peer.h"
+#include "ui/win32/label_peer.h"
+#include "ui/win32/static_peers.h"
+#include "ui/win32/wide_text.h"
+
+namespace ui::win32 {
+namespace {
+
+RECT WindowRect(int clientWidth, int clientHeight, DWORD style, DWORD exStyle) {
+    RECT rect{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+    return rect;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(ui::Form& form, Role role, HWND owner)
+    : ContainerPeer(form, *this, nullptr),
+      form_(form),
+      role_(role),
+      scale_(Scale::OfScreen()),
+      fonts_(form, scale_) {
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    DWORD exStyle = WS_EX_CONTROLPARENT;
+    if (role == Role::Main && form.minimizeBox) style |= WS_MINIMIZEBOX;
+    if (role == Role::Modal) exStyle |= WS_EX_DLGMODALFRAME;
+    const RECT rect =
+        WindowRect(scale_(form.ClientWidth()), scale_(form.ClientHeight()), style, exStyle);
+    Create(FormClass(), exStyle, style, rect, owner, Wide(form.Text()).c_str(), 0);
+    Bind(Handle());
+    CentreOnScreen(Handle());
+    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get()), FALSE);
+    CreateChildren(*this);
+}
+
+FormWindow::~FormWindow() {
+    // The windows go before their peers, so that no message reaches a peer that is gone.
+    if (Handle() != nullptr) DestroyWindow(Handle());
+}
+
+void FormWindow::Show() {
+    form_.Show();
+    ShowWindow(Handle(), SW_SHOW);
+    UpdateWindow(Handle());
+    SetForegroundWindow(Handle());
+    RestoreFocus();
+}
+
+int FormWindow::Register(Peer& peer) {
+    const int id = nextId_++;
+    ids_[id] = &peer;
+    return id;
+}
+
+Peer* FormWindow::PeerById(int id) const {
+    const auto found = ids_.find(id);
+    return found != ids_.end() ? found->second : nullptr;
+}
+
+void FormWindow::CreateChildren(ContainerPeer& container) {
+    for (Control* child : StackingOrder(container.Model())) {
+        peers_.push_back(MakePeer(*child, container));
+        Peer& created = *peers_.back();
+        container.AddChild(created);
+        if (auto* inner = dynamic_cast<ContainerPeer*>(&created)) CreateChildren(*inner);
+    }
+    container.ChildrenCreated();
+}
+
+std::unique_ptr<Peer> FormWindow::MakePeer(Control& control, ContainerPeer& parent) {
+    switch (control.Kind()) {
+        case ControlKind::Panel:
+            return std::make_unique<PanelPeer>(static_cast<Panel&>(control), *this, parent);
+        case ControlKind::PageControl:
+            return std::make_unique<PageControlPeer>(static_cast<PageControl&>(control), *this,
+                                                     parent);
+        case ControlKind::Page:
+            return std::make_unique<PagePeer>(static_cast<Page&>(control), *this, parent);
+        case ControlKind::Label:
+            return std::make_unique<LabelPeer>(static_cast<Label&>(control), *this, parent);
+        case ControlKind::Button:
+            return std::make_unique<ButtonPeer>(static_cast<Button&>(control), *this, parent);
+        case ControlKind::Edit:
+            return std::make_unique<EditPeer>(static_cast<Edit&>(control), *this, parent);
+        case ControlKind::FolderEdit:
+            return std::make_unique<FolderEditPeer>(static_cast<FolderEdit&>(control), *this,
+                                                    parent);
+        case ControlKind::CheckListBox:
+            return std::make_unique<CheckListPeer>(static_cast<CheckListBox&>(control), *this,
+                                                   parent);
+        case ControlKind::Image:
+            return std::make_unique<ImagePeer>(static_cast<Image&>(control), *this, parent);
+        case ControlKind::Bevel:
+            return std::make_unique<BevelPeer>(control, *this, parent);
+        default:
+            throw std::logic_error("no window for control " + control.Name());
+    }
+}
+
+Peer* FormWindow::FindButton(bool Button::*flag) const {
+    for (const auto& peer : peers_) {
+        if (peer->Model().Kind() == ControlKind::Button &&
+            static_cast<Button&>(peer->Model()).*flag) {
+            return peer.get();
+        }
+    }
+    return nullptr;
+}
+
+// Enter and Escape as the dialog manager reports them: Enter presses the focused button, else the
+// default button; Escape presses the cancel button.
+void FormWindow::OnDialogKey(WORD id, WORD code) {
+    Peer* target = nullptr;
+    if (id == IDCANCEL) {
+        target = FindButton(&Button::isCancel);
+        code = BN_CLICKED;
+    } else if (id != IDOK) {
+        target = PeerById(id);
+    }
+    if (target != nullptr) target->OnCommand(code);
+}
+
+void FormWindow::RestoreFocus() {
+    HWND focus = lastFocus_;
+    if (focus == nullptr || !IsChild(Handle(), focus) || !IsWindowVisible(focus) ||
+        !IsWindowEnabled(focus)) {
+        focus = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+    }
+    if (focus != nullptr) SetFocus(focus);
+}
+
+LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CLOSE:
+            if (form_.RequestClose()) {
+                if (role_ == Role::Main) {
+                    form_.App().GetServices().Quit();
+                    DestroyWindow(Handle());
+                } else {
+                    form_.SetModalResult(kModalCancel);
+                }
+            }
+            return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND focus = GetFocus();
+                if (IsChild(Handle(), focus)) lastFocus_ = focus;
+            } else if (HIWORD(wParam) == 0) {
+                RestoreFocus();
+            }
+            return 0;
+        case DM_GETDEFID: {
+            Peer* focused = FromHandle(GetFocus());
+            if (focused == nullptr || focused->Model().Kind() != ControlKind::Button) {
+                focused = FindButton(&Button::isDefault);
+            }
+            return focused != nullptr ? MAKELRESULT(focused->Id(), DC_HASDEFID) : 0;
+        }
+        case WM_COMMAND:
+            if (FromHandle(reinterpret_cast<HWND>(lParam)) == nullptr) {
+                OnDialogKey(LOWORD(wParam), HIWORD(wParam));
+                return 0;
+            }
+            break;
+        case WM_DESTROY:
+            for (const auto& peer : peers_) peer->Unbind();
+            Unbind();
+            break;
+        default:
+            break;
+    }
+    return ContainerPeer::HandleMessage(message, wParam, lParam);
+}
+
+}  // namespace ui::win32

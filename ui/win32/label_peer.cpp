@@ -1,0 +1,90 @@
+#include "ui/win32/label_peer.h"
+
+#include "ui/win32/container_peer.h"
+#include "ui/win32/form_window.h"
+#include "ui/win32/unique_handle.h"
+#include "ui/win32/wide_text.h"
+
+namespace ui::win32 {
+namespace {
+
+DWORD LabelStyle(const Label& label) {
+    DWORD style = SS_NOTIFY | SS_NOPREFIX;
+    if (label.transparent) return style | SS_OWNERDRAW;
+    return style | (label.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP);
+}
+
+}  // namespace
+
+LabelPeer::LabelPeer(Label& label, FormWindow& form, ContainerPeer& parent)
+    : Peer(label, form, &parent), label_(label) {
+    CreateChild(L"STATIC", 0, LabelStyle(label));
+    SendMessageW(Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+    FitToText();
+}
+
+HFONT LabelPeer::Font() const { return Form().Fonts().Get(label_.bold, label_.underline); }
+
+COLORREF LabelPeer::TextColor() const {
+    const std::uint32_t rgb = label_.color;
+    if (rgb == kColorDefault) return GetSysColor(COLOR_WINDOWTEXT);
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+void LabelPeer::OnCommand(WORD code) {
+    if (code == STN_CLICKED) label_.Click();
+}
+
+void LabelPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    FillRect(item.hDC, &item.rcItem, Parent()->BackgroundBrush());
+    Parent()->PaintBelow(*this, item.hDC);
+    PaintText(item.hDC, item.rcItem);
+}
+
+HBRUSH LabelPeer::OnColor(HDC dc) {
+    SetTextColor(dc, TextColor());
+    SetBkColor(dc, Parent()->Background());
+    return Parent()->BackgroundBrush();
+}
+
+HCURSOR LabelPeer::Cursor() const {
+    return label_.cursor == ui::Cursor::HandPoint ? LoadCursorW(nullptr, IDC_HAND) : nullptr;
+}
+
+void LabelPeer::PaintBeneath(HDC dc, POINT origin) const {
+    RECT client;
+    GetClientRect(Hwnd(), &client);
+    OffsetRect(&client, origin.x, origin.y);
+    PaintText(dc, client);
+}
+
+void LabelPeer::PaintText(HDC dc, RECT rect) const {
+    SelectedObject font(dc, Font());
+    SetTextColor(dc, TextColor());
+    SetBkMode(dc, TRANSPARENT);
+    const std::wstring caption = Wide(label_.Text());
+    const UINT format =
+        DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS | (label_.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &rect, format);
+}
+
+void LabelPeer::TextChanged() {
+    Peer::TextChanged();
+    FitToText();
+    if (label_.transparent) InvalidateRect(Hwnd(), nullptr, FALSE);
+}
+
+void LabelPeer::FitToText() {
+    if (!label_.autoSize) return;
+    ScreenDc screen;
+    SelectedObject font(screen.Get(), Font());
+    const std::wstring caption = Wide(label_.Text());
+    SIZE size{};
+    GetTextExtentPoint32W(screen.Get(), caption.c_str(), static_cast<int>(caption.size()), &size);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen.Get(), &metrics);
+    SetWindowPos(Hwnd(), nullptr, 0, 0, size.cx, metrics.tmHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,30 @@
+// A label: a STATIC window. A label that takes the size of its text is fitted to it; a transparent
+// one is owner-drawn over a copy of what lies beneath it (the banner picture, an earlier label).
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/win32/peer.h"
+
+namespace ui::win32 {
+
+class LabelPeer : public Peer {
+  public:
+    LabelPeer(Label& label, FormWindow& form, ContainerPeer& parent);
+
+    void OnCommand(WORD code) override;
+    void OnDrawItem(const DRAWITEMSTRUCT& item) override;
+    HBRUSH OnColor(HDC dc) override;
+    HCURSOR Cursor() const override;
+    void PaintBeneath(HDC dc, POINT origin) const override;
+    void TextChanged() override;
+
+  private:
+    HFONT Font() const;
+    COLORREF TextColor() const;
+    void PaintText(HDC dc, RECT rect) const;
+    void FitToText();
+
+    Label& label_;
+};
+
+}  // namespace ui::win32

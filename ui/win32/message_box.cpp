@@ -1,0 +1,68 @@
+#include "ui/win32/message_box.h"
+
+#include <commctrl.h>
+
+#include "ui/win32/metrics.h"
+#include "ui/win32/unique_handle.h"
+#include "ui/win32/window.h"
+
+namespace ui::win32 {
+namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+
+struct PendingBox {
+    MessageButtons buttons;
+    bool prepared = false;
+};
+
+// The box being opened on this thread; its hook needs it and takes no argument of its own.
+thread_local PendingBox* pendingBox = nullptr;
+
+// Windows ignores Escape in a box with only "Yes" and "No"; here it answers "No".
+LRESULT CALLBACK EscapeAnswersNo(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR) {
+    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+        return DefSubclassProc(hwnd, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDNO)));
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &EscapeAnswersNo, kSubclassId);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+void PrepareBox(HWND box, MessageButtons buttons) {
+    if (buttons == MessageButtons::YesNo) {
+        SetDlgItemTextW(box, IDYES, L"&Ano");
+        SetDlgItemTextW(box, IDNO, L"&Ne");
+        SetWindowSubclass(box, &EscapeAnswersNo, kSubclassId, 0);
+    } else {
+        SetDlgItemTextW(box, IDOK, L"OK");
+    }
+    CentreOnScreen(box);
+}
+
+LRESULT CALLBACK WatchForBox(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE && pendingBox != nullptr && !pendingBox->prepared) {
+        pendingBox->prepared = true;
+        PrepareBox(reinterpret_cast<HWND>(wParam), pendingBox->buttons);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+int ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT icon,
+                   MessageButtons buttons) {
+    PendingBox box{buttons};
+    PendingBox* const outer = std::exchange(pendingBox, &box);
+    UniqueHook hook(SetWindowsHookExW(WH_CBT, &WatchForBox, nullptr, GetCurrentThreadId()));
+    // Owned by the active window, which the box disables; with none, every window of the thread.
+    HWND owner = GetActiveWindow();
+    UINT style = icon | MB_DEFBUTTON1 | (buttons == MessageButtons::YesNo ? MB_YESNO : MB_OK);
+    style |= owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL;
+    const int answer = MessageBoxW(owner, text.c_str(), caption.c_str(), style);
+    pendingBox = outer;
+    return answer;
+}
+
+}  // namespace ui::win32

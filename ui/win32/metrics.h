@@ -1,0 +1,30 @@
+// Positions, sizes and fonts are given at 96 dpi; the program scales them by the system's DPI.
+#pragma once
+
+#include <windows.h>
+
+#include "ui/control.h"
+
+namespace ui::win32 {
+
+class Scale {
+  public:
+    explicit Scale(int dpi) : dpi_(dpi) {}
+    static Scale OfScreen();
+
+    int Dpi() const { return dpi_; }
+    int operator()(int value) const { return MulDiv(value, dpi_, 96); }
+    // Edges are scaled one by one, so that controls that touch at 96 dpi still touch.
+    RECT operator()(const Bounds& bounds) const {
+        return {(*this)(bounds.left), (*this)(bounds.top), (*this)(bounds.left + bounds.width),
+                (*this)(bounds.top + bounds.height)};
+    }
+
+  private:
+    int dpi_;
+};
+
+// Moves a top-level window to the middle of the screen.
+void CentreOnScreen(HWND window);
+
+}  // namespace ui::win32

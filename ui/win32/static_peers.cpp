@@ -1,0 +1,78 @@
+#include "ui/win32/static_peers.h"
+
+#include <stdexcept>
+
+#include "ui/win32/container_peer.h"
+#include "ui/win32/form_window.h"
+#include "ui/win32/wide_text.h"
+
+namespace ui::win32 {
+namespace {
+
+UniqueBitmap LoadBitmapResource(const std::string& name) {
+    UniqueBitmap bitmap(static_cast<HBITMAP>(LoadImageW(
+        GetModuleHandleW(nullptr), Wide(name).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    if (!bitmap) throw std::runtime_error("missing bitmap resource " + name);
+    return bitmap;
+}
+
+SIZE BitmapSize(HBITMAP bitmap) {
+    BITMAP info{};
+    GetObjectW(bitmap, sizeof(info), &info);
+    return {info.bmWidth, info.bmHeight};
+}
+
+void ReplaceColour(HBITMAP bitmap, SIZE size, COLORREF replacement) {
+    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    SelectedObject selected(dc.Get(), bitmap);
+    const COLORREF key = GetPixel(dc.Get(), 0, size.cy - 1);
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            if (GetPixel(dc.Get(), x, y) == key) SetPixelV(dc.Get(), x, y, replacement);
+        }
+    }
+}
+
+UniqueBitmap Stretch(HBITMAP source, SIZE from, SIZE to) {
+    ScreenDc screen;
+    UniqueBitmap target(CreateCompatibleBitmap(screen.Get(), to.cx, to.cy));
+    UniqueMemoryDc sourceDc(CreateCompatibleDC(screen.Get()));
+    UniqueMemoryDc targetDc(CreateCompatibleDC(screen.Get()));
+    SelectedObject selectedSource(sourceDc.Get(), source);
+    SelectedObject selectedTarget(targetDc.Get(), target.Get());
+    SetStretchBltMode(targetDc.Get(), HALFTONE);
+    StretchBlt(targetDc.Get(), 0, 0, to.cx, to.cy, sourceDc.Get(), 0, 0, from.cx, from.cy, SRCCOPY);
+    return target;
+}
+
+}  // namespace
+
+ImagePeer::ImagePeer(Image& image, FormWindow& form, ContainerPeer& parent)
+    : Peer(image, form, &parent) {
+    bitmap_ = LoadBitmapResource(image.resource);
+    size_ = BitmapSize(bitmap_.Get());
+    if (image.transparent) ReplaceColour(bitmap_.Get(), size_, parent.Background());
+    const Scale& scale = form.GetScale();
+    if (scale.Dpi() != 96) {
+        const SIZE scaled{scale(size_.cx), scale(size_.cy)};
+        bitmap_ = Stretch(bitmap_.Get(), size_, scaled);
+        size_ = scaled;
+    }
+    CreateChild(L"STATIC", 0, SS_BITMAP);
+    SendMessageW(Hwnd(), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap_.Get()));
+}
+
+HBRUSH ImagePeer::OnColor(HDC) { return Parent()->BackgroundBrush(); }
+
+void ImagePeer::PaintBeneath(HDC dc, POINT origin) const {
+    UniqueMemoryDc source(CreateCompatibleDC(dc));
+    SelectedObject selected(source.Get(), bitmap_.Get());
+    BitBlt(dc, origin.x, origin.y, size_.cx, size_.cy, source.Get(), 0, 0, SRCCOPY);
+}
+
+BevelPeer::BevelPeer(Control& bevel, FormWindow& form, ContainerPeer& parent)
+    : Peer(bevel, form, &parent) {
+    CreateChild(L"STATIC", 0, SS_ETCHEDHORZ);
+}
+
+}  // namespace ui::win32

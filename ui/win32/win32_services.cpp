@@ -1,0 +1,127 @@
+#include "ui/win32/win32_services.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include "ui/win32/folder_dialog.h"
+#include "ui/win32/form_window.h"
+#include "ui/win32/message_box.h"
+#include "ui/win32/wide_text.h"
+
+namespace ui::win32 {
+namespace {
+
+struct KindLook {
+    const char* caption;
+    UINT icon;
+};
+
+KindLook LookOf(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Warning:
+            return {"Varování", MB_ICONWARNING};
+        case MessageKind::Error:
+            return {"Chyba", MB_ICONERROR};
+        case MessageKind::Information:
+            break;
+    }
+    return {"Informace", MB_ICONINFORMATION};
+}
+
+// Keeps a modal form's owner disabled while the form is up.
+class DisabledOwner {
+  public:
+    explicit DisabledOwner(HWND owner) : owner_(owner) {
+        if (owner_ != nullptr) EnableWindow(owner_, FALSE);
+    }
+    ~DisabledOwner() {
+        if (owner_ != nullptr) EnableWindow(owner_, TRUE);
+    }
+    DisabledOwner(const DisabledOwner&) = delete;
+    DisabledOwner& operator=(const DisabledOwner&) = delete;
+
+  private:
+    HWND owner_;
+};
+
+}  // namespace
+
+int Win32Services::ShowMessage(const text::AnsiString& message, MessageKind kind,
+                               MessageButtons buttons) {
+    const KindLook look = LookOf(kind);
+    const int answer =
+        ShowMessageBox(Wide(message), Wide(text::Cz(look.caption)), look.icon, buttons);
+    if (answer == IDOK || answer == IDYES || answer == IDNO) return answer;
+    // A box that could not be shown answers as its cancel button would.
+    return buttons == MessageButtons::YesNo ? kAnswerNo : kAnswerOk;
+}
+
+void Win32Services::ShowErrorReport(const text::AnsiString& title,
+                                    const text::AnsiString& message) {
+    ShowMessageBox(Wide(message), Wide(title), MB_ICONERROR, MessageButtons::Ok);
+}
+
+void Win32Services::OpenUrl(const text::AnsiString& url) {
+    ShellExecuteW(nullptr, L"open", Wide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void Win32Services::ProcessMessages() {
+    while (HandleNextMessage(false)) {
+    }
+}
+
+std::optional<text::AnsiString> Win32Services::BrowseForFolder(
+    const text::AnsiString& startFolder) {
+    const std::optional<std::wstring> chosen = win32::BrowseForFolder(Wide(startFolder));
+    if (!chosen) return std::nullopt;
+    return Ansi(*chosen);
+}
+
+int Win32Services::ShowModal(Form& form) {
+    form.SetModalResult(kModalNone);
+    HWND owner = GetActiveWindow();
+    FormWindow window(form, FormWindow::Role::Modal, owner);
+    {
+        // The owner is enabled again before the form's window goes, so that it takes the
+        // activation back.
+        DisabledOwner disabled(owner);
+        window.Show();
+        while (form.ModalResult() == kModalNone && HandleNextMessage(true)) {
+        }
+    }
+    return form.ModalResult() == kModalNone ? kModalCancel : form.ModalResult();
+}
+
+void Win32Services::Quit() { PostQuitMessage(0); }
+
+int Win32Services::Run(Form& mainForm) {
+    FormWindow window(mainForm, FormWindow::Role::Main, nullptr);
+    window.Show();
+    while (HandleNextMessage(true)) {
+    }
+    return exitCode_;
+}
+
+bool Win32Services::HandleNextMessage(bool wait) {
+    if (ending_) return false;
+    MSG message{};
+    if (wait) {
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0) ending_ = true;
+    } else if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        return false;
+    }
+    if (message.message == WM_QUIT) ending_ = true;
+    if (ending_) {
+        exitCode_ = static_cast<int>(message.wParam);
+        return false;
+    }
+    // Tab, Enter and Escape work in our forms as in a dialog.
+    HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (root != nullptr && Window::IsForm(root) && IsDialogMessageW(root, &message)) return true;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
+}
+
+}  // namespace ui::win32

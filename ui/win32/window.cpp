@@ -1,0 +1,95 @@
+#include "ui/win32/window.h"
+
+#include <iterator>
+#include <stdexcept>
+
+#include "ui/win32/wide_text.h"
+
+namespace ui::win32 {
+namespace {
+
+constexpr int kIconResource = 1;
+
+ATOM RegisterClassOnce(const wchar_t* name, bool topLevel, WNDPROC procedure) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = name;
+    if (topLevel) {
+        windowClass.hIcon = static_cast<HICON>(LoadImageW(
+            instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+            GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED));
+        windowClass.hIconSm = static_cast<HICON>(LoadImageW(
+            instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+            GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
+    }
+    return RegisterClassExW(&windowClass);
+}
+
+}  // namespace
+
+Window::~Window() {
+    if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+}
+
+const wchar_t* Window::FormClass() {
+    static const ATOM atom = RegisterClassOnce(L"ZamenaKoduForm", true, &Window::Procedure);
+    return MAKEINTATOM(atom);
+}
+
+const wchar_t* Window::ContainerClass() {
+    static const ATOM atom = RegisterClassOnce(L"ZamenaKoduContainer", false, &Window::Procedure);
+    return MAKEINTATOM(atom);
+}
+
+bool Window::IsForm(HWND hwnd) {
+    return GetClassLongPtrW(hwnd, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(FormClass());
+}
+
+void Window::Create(const wchar_t* className, DWORD exStyle, DWORD style, const RECT& rect,
+                    HWND parent, const wchar_t* caption, int id) {
+    HMENU menu =
+        (style & WS_CHILD) != 0 ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)) : nullptr;
+    CreateWindowExW(exStyle, className, caption, style, rect.left, rect.top, rect.right - rect.left,
+                    rect.bottom - rect.top, parent, menu, GetModuleHandleW(nullptr), this);
+    if (hwnd_ == nullptr) throw std::runtime_error("CreateWindowEx failed");
+}
+
+LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        self->hwnd_ = nullptr;
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    return Guarded(hwnd, [&] { return self->HandleMessage(message, wParam, lParam); });
+}
+
+text::AnsiString UnknownErrorText() { return text::Cz("Neočekávaná chyba."); }
+
+void ReportEscapedError(HWND hwnd, const text::AnsiString& message) noexcept {
+    try {
+        HWND root = hwnd != nullptr ? GetAncestor(hwnd, GA_ROOTOWNER) : nullptr;
+        wchar_t caption[256] = {};
+        if (root != nullptr) GetWindowTextW(root, caption, static_cast<int>(std::size(caption)));
+        MessageBoxW(root, Wide(message).c_str(), caption, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    } catch (...) {
+        MessageBeep(MB_ICONERROR);
+    }
+}
+
+}  // namespace ui::win32
