@@ -1,0 +1,81 @@
+// The object's COM plumbing: creation, reference counting, interfaces, IDispatch from the type
+// library, and the error information it supports.
+#include "component/win32/bftable_object.h"
+
+#include <memory>
+#include <new>
+
+namespace component {
+
+HRESULT BFTableObject::Create(REFIID iid, void** object) {
+    *object = nullptr;
+    win32::ComPtr<ITypeInfo> typeInfo;
+    const HRESULT loaded = LoadInterfaceTypeInfo(typeInfo);
+    if (FAILED(loaded)) return loaded;
+    try {
+        auto created = win32::ComPtr<BFTableObject>::Attach(
+            std::make_unique<BFTableObject>(std::move(typeInfo)).release());
+        return created->QueryInterface(iid, object);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+}
+
+BFTableObject::BFTableObject(win32::ComPtr<ITypeInfo> typeInfo) : typeInfo_(std::move(typeInfo)) {}
+
+HRESULT BFTableObject::QueryInterface(REFIID iid, void** object) {
+    if (!object) return E_POINTER;
+    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IBFTable) {
+        *object = static_cast<IBFTable*>(this);
+    } else if (iid == IID_ISupportErrorInfo) {
+        *object = static_cast<ISupportErrorInfo*>(this);
+    } else {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+ULONG BFTableObject::AddRef() { return ++references_; }
+
+ULONG BFTableObject::Release() {
+    const ULONG left = --references_;
+    if (left == 0) std::unique_ptr<BFTableObject> last(this);
+    return left;
+}
+
+HRESULT BFTableObject::GetTypeInfoCount(UINT* count) {
+    if (!count) return E_POINTER;
+    *count = 1;
+    return S_OK;
+}
+
+HRESULT BFTableObject::GetTypeInfo(UINT index, LCID, ITypeInfo** typeInfo) {
+    if (!typeInfo) return E_POINTER;
+    *typeInfo = nullptr;
+    if (index != 0) return DISP_E_BADINDEX;
+    typeInfo_->AddRef();
+    *typeInfo = typeInfo_.get();
+    return S_OK;
+}
+
+HRESULT BFTableObject::GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
+    if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+    return DispGetIDsOfNames(typeInfo_.get(), names, count, ids);
+}
+
+// The type information calls the method through its vtable slot; a method that fails leaves its
+// error information, which Invoke turns into the EXCEPINFO of DISP_E_EXCEPTION.
+HRESULT BFTableObject::Invoke(DISPID member, REFIID iid, LCID, WORD flags, DISPPARAMS* parameters,
+                              VARIANT* result, EXCEPINFO* exception, UINT* badArgument) {
+    if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+    return typeInfo_->Invoke(static_cast<IBFTable*>(this), member, flags, parameters, result,
+                             exception, badArgument);
+}
+
+HRESULT BFTableObject::InterfaceSupportsErrorInfo(REFIID iid) {
+    return iid == IID_IBFTable ? S_OK : S_FALSE;
+}
+
+}  // namespace component

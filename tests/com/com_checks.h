@@ -1,0 +1,32 @@
+// The groups of checks that com_tests runs against the registered component.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tableaccess/table_connection.h"
+#include "tests/com/checks.h"
+#include "tests/com/sample_tables.h"
+
+namespace comtest {
+
+// The listed methods sit at their slots of the type library's vtable.
+void CheckInterfaceLayout(Checks& checks);
+
+void CheckWalkAndRead(Checks& checks, const TempFolder& folder);
+void CheckWriteAndSave(Checks& checks, const TempFolder& folder);
+void CheckIndexAndDelete(Checks& checks, const TempFolder& folder);
+// Every error carries the engine's own Czech text.
+void CheckComponentErrors(Checks& checks, const TempFolder& folder);
+// A running object of the class is used, and an object without IBFTable is refused.
+void CheckRunningObject(Checks& checks, const TempFolder& folder);
+// The system's message for a status code, trimmed as the wizard shows it, and the fallback.
+void CheckSystemMessages(Checks& checks);
+// With the component not registered: the creation failure, then registration from within.
+void CheckUnregistered(Checks& checks, const TempFolder& folder, const std::wstring& dllPath);
+
+// One field's values in the order a walk from First meets the records.
+std::vector<text::AnsiString> Walk(tableaccess::TableConnection& table,
+                                   const text::AnsiString& field);
+
+}  // namespace comtest

@@ -1,0 +1,165 @@
+// How the client finds the component: a running object first, a new one otherwise; a connection
+// that failed is tried again at the next call.
+#include <oleauto.h>
+#include <windows.h>
+
+#include <atomic>
+#include <memory>
+
+#include "tableaccess/win32/com_connection.h"
+#include "tableaccess/win32/com_error_text.h"
+#include "tableaccess/win32/wide_text.h"
+#include "tests/com/com_checks.h"
+
+namespace comtest {
+namespace {
+
+// An object that offers nothing but IUnknown.
+class PlainObject final : public IUnknown {
+  public:
+    static win32::ComPtr<IUnknown> Create() {
+        return win32::ComPtr<IUnknown>::Attach(std::make_unique<PlainObject>().release());
+    }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+        *object = nullptr;
+        if (iid != IID_IUnknown) return E_NOINTERFACE;
+        *object = static_cast<IUnknown*>(this);
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const ULONG left = --references_;
+        if (left == 0) std::unique_ptr<PlainObject> last(this);
+        return left;
+    }
+
+  private:
+    std::atomic<ULONG> references_{1};
+};
+
+// `object` registered as the running object of the component's class while this lives.
+class RunningObject {
+  public:
+    explicit RunningObject(IUnknown& object) {
+        registered_ = SUCCEEDED(RegisterActiveObject(&object, tableaccess::kClsidBFTable,
+                                                     ACTIVEOBJECT_STRONG, &cookie_));
+    }
+    ~RunningObject() {
+        if (registered_) RevokeActiveObject(cookie_, nullptr);
+    }
+    RunningObject(const RunningObject&) = delete;
+    RunningObject& operator=(const RunningObject&) = delete;
+
+    bool Registered() const { return registered_; }
+
+  private:
+    DWORD cookie_ = 0;
+    bool registered_ = false;
+};
+
+struct FreeLibraryRelease {
+    void operator()(HMODULE module) const { FreeLibrary(module); }
+};
+using UniqueModule = win32::Unique<HMODULE, FreeLibraryRelease>;
+
+// Calls one of the DLL's registration entry points, as regsvr32 does.
+HRESULT CallServerEntry(const std::wstring& dllPath, const char* entry) {
+    UniqueModule module(LoadLibraryW(dllPath.c_str()));
+    if (!module) return HRESULT_FROM_WIN32(GetLastError());
+    const FARPROC found = GetProcAddress(module.get(), entry);
+    if (!found) return HRESULT_FROM_WIN32(GetLastError());
+    using Entry = HRESULT(STDAPICALLTYPE*)();
+    return reinterpret_cast<Entry>(reinterpret_cast<void (*)()>(found))();
+}
+
+}  // namespace
+
+void CheckRunningObject(Checks& checks, const TempFolder& folder) {
+    const text::AnsiString path = CreateSampleTable(folder.Path() / "BEZICI");
+
+    // A component object that already has the table open: a new connection finds it running.
+    {
+        win32::ComPtr<tableaccess::IBFTable> running;
+        if (!checks.Expect(SUCCEEDED(CoCreateInstance(
+                               tableaccess::kClsidBFTable, nullptr, CLSCTX_INPROC_SERVER,
+                               tableaccess::kIidIBFTable, running.put_void())),
+                           "the component is created")) {
+            return;
+        }
+        win32::UniqueVariant pathVariant = win32::BstrVariant(path);
+        LONG opened = -1;
+        checks.Expect(SUCCEEDED(running->Open(pathVariant.get(), &opened)) && opened == 0,
+                      "the running object opens the table");
+        RunningObject registration(*running.get());
+        checks.Expect(registration.Registered(), "RegisterActiveObject");
+        auto table = tableaccess::MakeComConnection();
+        checks.ExpectEqual(table->RecordCount(), static_cast<long>(SampleRecords().size()),
+                           "RecordCount through the running object, without an Open");
+        table->Close();
+    }
+
+    // A running object without IBFTable: refused, and the next call connects anew.
+    auto table = tableaccess::MakeComConnection();
+    {
+        win32::ComPtr<IUnknown> plain = PlainObject::Create();
+        RunningObject registration(*plain.get());
+        checks.Expect(registration.Registered(), "RegisterActiveObject of a plain object");
+        checks.ExpectEqual(checks.ErrorOf([&] { table->Open(path); }, "Open on a plain object"),
+                           "Interface not supported", "error of a missing interface");
+    }
+    checks.ExpectEqual(table->Open(path), 0, "Open once the plain object is gone");
+    table->Close();
+}
+
+void CheckSystemMessages(Checks& checks) {
+    struct Status {
+        HRESULT status;
+        const char* name;
+    };
+    const Status statuses[] = {
+        {E_FAIL, "E_FAIL"},
+        {HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), "ERROR_FILE_NOT_FOUND"},
+        {HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED), "ERROR_ACCESS_DENIED"},
+    };
+    for (const Status& s : statuses) {
+        const text::AnsiString message = tableaccess::SystemMessage(s.status);
+        const text::AnsiString shown = tableaccess::StatusErrorText(s.status);
+        checks.Note(s.name, shown);
+        checks.Expect(!message.empty(), std::string("the system has a message for ") + s.name);
+        checks.Expect(!shown.empty() && message.rfind(shown, 0) == 0,
+                      std::string("the shown text starts the system's message for ") + s.name);
+        const unsigned char last = shown.empty() ? 0 : static_cast<unsigned char>(shown.back());
+        checks.Expect(last > ' ' && last != '.',
+                      std::string("no full stop, blank or line end after ") + s.name);
+    }
+    checks.ExpectEqual(tableaccess::StatusErrorText(static_cast<HRESULT>(0x8004ABCDu)),
+                       "OLE error 8004ABCD", "a status without a system message");
+}
+
+void CheckUnregistered(Checks& checks, const TempFolder& folder, const std::wstring& dllPath) {
+    const text::AnsiString path = CreateSampleTable(folder.Path() / "NEREGISTROVANA");
+    auto table = tableaccess::MakeComConnection();
+
+    // The system's message for the failed creation where it has one ("Class not registered" on
+    // Windows); Wine has none for REGDB_E_CLASSNOTREG, so there it is "OLE error 80040154".
+    const text::AnsiString first = checks.ErrorOf([&] { table->Open(path); }, "Open");
+    checks.Note("creation failure", first);
+    checks.Expect(!first.empty(), "the creation failure has a text");
+    checks.ExpectEqual(first, tableaccess::StatusErrorText(REGDB_E_CLASSNOTREG),
+                       "the text for a class that is not registered");
+    checks.ExpectEqual(checks.ErrorOf([&] { table->RecordCount(); }, "RecordCount"), first,
+                       "the next call tries again and fails alike");
+
+    checks.ExpectEqual(CallServerEntry(dllPath, "DllRegisterServer"), S_OK, "DllRegisterServer");
+    checks.ExpectEqual(table->Open(path), 0, "Open once the component is registered");
+    checks.ExpectEqual(table->RecordCount(), static_cast<long>(SampleRecords().size()),
+                       "RecordCount once the component is registered");
+    table->Close();
+    table.reset();
+    checks.ExpectEqual(CallServerEntry(dllPath, "DllUnregisterServer"), S_OK,
+                       "DllUnregisterServer");
+}
+
+}  // namespace comtest

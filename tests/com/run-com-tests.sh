@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Runs com_tests of one Windows build under Wine, in a fresh prefix under that build's folder:
+# registers BFTableComponent.dll with regsvr32, runs the checks under a Czech and an English
+# locale, unregisters it and runs the unregistered checks.
+# Usage: tests/com/run-com-tests.sh <win32|win64> [BUILD_FOLDER]   (default: build/<target>)
+# Exits non-zero when a step or a check failed.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+target=${1:-}
+case "$target" in
+    win32) regsvr32='C:\windows\syswow64\regsvr32.exe' ;;
+    win64) regsvr32='C:\windows\system32\regsvr32.exe' ;;
+    *) echo "usage: $0 <win32|win64> [BUILD_FOLDER]" >&2; exit 2 ;;
+esac
+build=$(cd "${2:-$root/build/$target}" && pwd)
+dll="$build/component/win32/BFTableComponent.dll"
+program="$build/tests/com/com_tests.exe"
+for file in "$dll" "$program"; do
+    [ -f "$file" ] || { echo "run-com-tests: $file is missing; build $target first" >&2; exit 2; }
+done
+
+export WINEPREFIX="$build/com-tests-wine"
+export WINEDEBUG=fixme-all
+# No prompts to install Mono or Gecko, no menu entries written into the user's home.
+export WINEDLLOVERRIDES='mscoree=;mshtml=;winemenubuilder.exe=d'
+export LC_ALL=cs_CZ.UTF-8
+# Nothing here opens a window.
+unset DISPLAY WAYLAND_DISPLAY
+
+finish() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+}
+trap finish EXIT
+
+boot_log="$build/com-tests-boot.log"
+echo "== fresh prefix $WINEPREFIX (boot log: $boot_log)"
+rm -rf "$WINEPREFIX"
+if ! { wineboot -i && wineserver -w; } >"$boot_log" 2>&1; then
+    echo "run-com-tests: the prefix did not boot; see $boot_log" >&2
+    exit 1
+fi
+
+dll_windows=$(winepath -w "$dll")
+failed=0
+step() {
+    local name=$1
+    shift
+    echo "== $name"
+    if ! "$@"; then
+        echo "== FAILED: $name"
+        failed=1
+    fi
+}
+
+step "register $target component" wine "$regsvr32" /s "$dll_windows"
+step "checks, Czech locale" wine "$program" registered
+step "checks, English locale" env LC_ALL=en_US.UTF-8 wine "$program" registered
+step "unregister $target component" wine "$regsvr32" /u /s "$dll_windows"
+step "checks, component not registered" wine "$program" unregistered "$dll_windows"
+
+if [ "$failed" -ne 0 ]; then
+    echo "== com tests ($target): FAILED"
+    exit 1
+fi
+echo "== com tests ($target): passed"
