@@ -1,8 +1,9 @@
 // The class object of coclass BFTable, handed out by DllGetClassObject.
 #pragma once
 
-#include <unknwn.h>
 #include <windows.h>
+
+#include <unknwn.h>
 
 #include <atomic>
 

@@ -1,8 +1,9 @@
 // The four functions that COM and regsvr32 look up in the DLL (exported by name through the .def
 // file).
+#include <windows.h>
+
 #include <objbase.h>
 #include <olectl.h>
-#include <windows.h>
 
 #include "component/win32/bftable_component.h"
 #include "component/win32/class_factory.h"

@@ -2,8 +2,9 @@
 // object or lock still needs it loaded.
 #pragma once
 
-#include <oaidl.h>
 #include <windows.h>
+
+#include <oaidl.h>
 
 #include <string>
 

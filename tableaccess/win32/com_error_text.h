@@ -1,8 +1,9 @@
 // The texts of failed COM calls, formed as the wizard shows them.
 #pragma once
 
-#include <oaidl.h>
 #include <windows.h>
+
+#include <oaidl.h>
 
 #include "text/ansi_text.h"
 

@@ -3,8 +3,9 @@
 // declared by their position alone.
 #pragma once
 
-#include <oaidl.h>
 #include <windows.h>
+
+#include <oaidl.h>
 
 namespace tableaccess {
 

@@ -2,9 +2,10 @@
 // what it holds exactly once, and every slot handed to a filling function is emptied first.
 #pragma once
 
+#include <windows.h>
+
 #include <ole2.h>
 #include <oleauto.h>
-#include <windows.h>
 
 #include <cstddef>
 #include <utility>

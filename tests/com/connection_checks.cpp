@@ -1,7 +1,8 @@
 // How the client finds the component: a running object first, a new one otherwise; a connection
 // that failed is tried again at the next call.
-#include <oleauto.h>
 #include <windows.h>
+
+#include <oleauto.h>
 
 #include <atomic>
 #include <memory>

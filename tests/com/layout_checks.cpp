@@ -1,7 +1,8 @@
 // The type library of the registered component places every method that the wizard calls at its
 // vtable slot: the client's declaration binds to those slots, not to names.
-#include <oaidl.h>
 #include <windows.h>
+
+#include <oaidl.h>
 
 #include <cstddef>
 #include <stdexcept>
