@@ -36,7 +36,13 @@ FormWindow::FormWindow(ui::Form& form, Role role, HWND owner)
     Bind(Handle());
     CentreOnScreen(Handle());
     SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get()), FALSE);
-    CreateChildren(*this);
+    try {
+        CreateChildren(*this);
+    } catch (...) {
+        // The windows made so far go while their peers still exist.
+        DestroyWindow(Handle());
+        throw;
+    }
 }
 
 FormWindow::~FormWindow() {

@@ -26,7 +26,9 @@ Peer* Peer::FromHandle(HWND hwnd) {
 }
 
 void Peer::Unbind() {
-    if (hwnd_ != nullptr) RemovePropW(hwnd_, kPeerProperty);
+    for (HWND hwnd : {hwnd_, extra_}) {
+        if (hwnd != nullptr) RemovePropW(hwnd, kPeerProperty);
+    }
 }
 
 void Peer::OnCommand(WORD) {}
@@ -70,6 +72,11 @@ void Peer::CreateChild(const wchar_t* className, DWORD exStyle, DWORD style) {
     if (hwnd == nullptr) throw std::runtime_error("CreateWindowEx failed for " + control_.Name());
     Bind(hwnd);
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(form_.Fonts().Get()), FALSE);
+}
+
+void Peer::BindAlso(HWND hwnd) {
+    extra_ = hwnd;
+    SetPropW(hwnd, kPeerProperty, this);
 }
 
 void Peer::Bind(HWND hwnd) {

@@ -58,12 +58,15 @@ class Peer : public ControlPeer {
     // The styles every child shares: visible, enabled, tab stop, clipped by its siblings.
     DWORD CommonStyle() const;
     void Bind(HWND hwnd);
+    // Hands the notifications of a further window of the control to this peer as well.
+    void BindAlso(HWND hwnd);
 
   private:
     Control& control_;
     FormWindow& form_;
     ContainerPeer* parent_;
     HWND hwnd_ = nullptr;
+    HWND extra_ = nullptr;
     int id_;
 };
 
