@@ -1,0 +1,160 @@
+#include "tests/passes/pass_fixture.h"
+
+#include <algorithm>
+
+#include "component/engine/engine_error.h"
+#include "tableaccess/inprocess_connection.h"
+
+namespace pass_testing {
+namespace {
+
+std::string KindName(ui::MessageKind kind) {
+    switch (kind) {
+        case ui::MessageKind::Warning:
+            return "Warning";
+        case ui::MessageKind::Error:
+            return "Error";
+        case ui::MessageKind::Information:
+            return "Information";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void PassTest::TearDown() {
+    WizardTest::TearDown();
+    // The connection reaches into this fixture's members; it goes first.
+    form.reset();
+}
+
+void PassTest::MakeFolder(const std::vector<AgendaSpec>& specs) {
+    agendas = specs;
+    folder.AddProbeTable();
+    for (const AgendaSpec& agenda : specs) {
+        folder.AddAgenda("AGENDA." + agenda.ext, agenda.company);
+        if (agenda.firms) folder.AddTable(FirmsTable(agenda.ext), kFirmFields, *agenda.firms);
+        if (agenda.accounts) {
+            folder.AddTable(AccountsTable(agenda.ext), kAccountFields, *agenda.accounts);
+        }
+    }
+}
+
+void PassTest::StartOnAgendaPage() {
+    app::MainFormSetup setup;
+    setup.tableConnection =
+        std::make_unique<tableaccess::InProcessConnection>(TestDiskOpener(opened, fault));
+    Start(std::move(setup));
+    form->edtRezovDataPath.SetText(folder.Path());
+    form->btnDalsi.Click();
+    ASSERT_EQ(form->pgcMain.ActivePageIndex(), 1);
+}
+
+void PassTest::StartOnFinalPage() {
+    ASSERT_NO_FATAL_FAILURE(StartOnAgendaPage());
+    std::vector<std::string> exts = ListedExts();
+    ASSERT_EQ(exts.size(), agendas.size());
+    for (size_t line = 0; line < exts.size(); ++line) {
+        auto agenda = std::find_if(agendas.begin(), agendas.end(),
+                                   [&](const AgendaSpec& a) { return a.ext == exts[line]; });
+        ASSERT_NE(agenda, agendas.end()) << exts[line];
+        form->clbSeznamAgend.SetChecked(static_cast<int>(line), agenda->ticked);
+    }
+    form->btnDalsi.Click();
+    ASSERT_EQ(form->pgcMain.ActivePageIndex(), 2);
+    ASSERT_TRUE(services.messages.empty());
+    opened.clear();
+}
+
+std::vector<std::string> PassTest::ListedExts() {
+    std::vector<std::string> exts;
+    data::MemTable& list = form->mtSeznamAgend;
+    int current = list.RecNo();
+    for (list.First(); !list.Eof(); list.Next()) exts.push_back(list.GetString("Ext"));
+    list.SetRecNo(current);
+    return exts;
+}
+
+void PassTest::FillCodes(const std::string& oldCode, const std::string& newCode,
+                         const std::string& bankName) {
+    form->edtPuvodniKod.SetText(text::Cz(oldCode));
+    form->edtNovyKod.SetText(text::Cz(newCode));
+    form->edtNovyNazev.SetText(text::Cz(bankName));
+}
+
+void PassTest::Finish(std::initializer_list<int> answers) {
+    services.messageAnswers.assign(answers.begin(), answers.end());
+    form->btnDalsi.Click();
+}
+
+std::string PassTest::FileBytes(const std::string& table) const {
+    return engine::ReadSystemFile(TableFile(table)).value_or("<unreadable>");
+}
+
+TableDumps PassTest::DumpAll() const {
+    TableDumps dumps;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Native(""))) {
+        if (entry.path().extension() != ".DAT") continue;
+        std::filesystem::path relative = entry.path().lexically_relative(folder.Native(""));
+        relative.replace_extension();
+        std::string table = relative.generic_string();
+        try {
+            dumps[table] = folder.Dump(table);
+        } catch (const engine::EngineError&) {
+            dumps[table] = {"bytes:" + FileBytes(table)};
+        }
+    }
+    return dumps;
+}
+
+void PassTest::ExpectTables(const TableDumps& changed) const {
+    TableDumps expected = snapshot_;
+    for (const auto& [table, rows] : changed) {
+        ASSERT_TRUE(expected.count(table)) << "no table " << table;
+        expected[table] = rows;
+    }
+    const TableDumps now = DumpAll();
+    for (const auto& [table, rows] : expected) {
+        auto found = now.find(table);
+        if (found == now.end()) {
+            ADD_FAILURE() << "table " << table << " is gone";
+        } else {
+            EXPECT_EQ(found->second, rows) << table;
+        }
+    }
+    for (const auto& entry : now) EXPECT_TRUE(expected.count(entry.first)) << "new " << entry.first;
+}
+
+void PassTest::ExpectNoTableOpen() const {
+    EXPECT_EQ(form->BFTable1.Tag, 0);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Native(""))) {
+        if (entry.path().extension() != ".DAT") continue;
+        EXPECT_NE(engine::OpenSystemTableFile(entry.path()), nullptr)
+            << entry.path() << " is still held";
+    }
+}
+
+void PassTest::ExpectWindowUsable(bool finishEnabled) const {
+    EXPECT_EQ(form->pgcMain.ActivePageIndex(), 2);
+    EXPECT_TRUE(form->btnPredchozi.Enabled());
+    EXPECT_TRUE(form->btnKonec.Enabled());
+    EXPECT_EQ(form->btnDalsi.Enabled(), finishEnabled);
+    EXPECT_EQ(form->btnDalsi.Text(), text::Cz("Dokončit"));
+    for (const ui::Control* control : std::initializer_list<const ui::Control*>{
+             &form->edtPuvodniKod, &form->edtNovyKod, &form->edtNovyNazev,
+             &form->btnPuvodniKodVyber, &form->btnNovyKodVyber}) {
+        EXPECT_TRUE(control->Enabled()) << control->Name();
+    }
+}
+
+std::vector<std::string> PassTest::MessageLog() const {
+    std::vector<std::string> log;
+    for (const auto& message : services.messages) {
+        log.push_back(KindName(message.kind) +
+                      (message.buttons == ui::MessageButtons::Ok ? " OK: " : " YesNo: ") +
+                      text::ToUtf8(message.text));
+    }
+    return log;
+}
+
+}  // namespace pass_testing

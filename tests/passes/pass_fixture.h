@@ -1,0 +1,131 @@
+// A wizard on page 3 over a data folder described in a few lines, with its component on a test
+// disk, and the checks every pass test makes of the tables afterwards.
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/passes/test_disk.h"
+#include "tests/unit/test_data_folder.h"
+#include "tests/unit/wizard_fixture.h"
+#include "ui/control.h"
+
+namespace pass_testing {
+
+// Rows of a table, values in UTF-8.
+using Rows = std::vector<std::vector<std::string>>;
+
+// ADRESARF: KodBanky, Banka, Nazev, CisPartn.
+inline const std::vector<engine::FieldDef> kFirmFields = {
+    {"KodBanky", 'C', 11}, {"Banka", 'C', 50}, {"Nazev", 'C', 40}, {"CisPartn", 'N', 8}};
+// ADUCBAN: Druh, CisPartn, Ucet, KodBanky.
+inline const std::vector<engine::FieldDef> kAccountFields = {
+    {"Druh", 'N', 2}, {"CisPartn", 'N', 8}, {"Ucet", 'C', 30}, {"KodBanky", 'C', 11}};
+
+// An agenda's tables before and after a pass that turns KB01 into KB02 named "Nová banka": two
+// firms match, and in the accounts one row becomes a repeat of the row before it.
+inline const Rows kFirms = {
+    {"KB01", "Stará banka", "Dodavatel Novák", "1"},
+    {"0800", "Česká spořitelna", "Dodavatel Dvořák", "2"},
+    {"kb01", "stará", "Dodavatel Černý", "3"},
+};
+inline const std::vector<std::string> kFirmsAfter = {
+    "KB02|Nová banka|Dodavatel Novák|1",
+    "0800|Česká spořitelna|Dodavatel Dvořák|2",
+    "KB02|Nová banka|Dodavatel Černý|3",
+};
+inline const Rows kAccounts = {
+    {"0", "1", "19-1234", "KB01"},
+    {"0", "1", "19-1234", "KB02"},
+    {"0", "2", "55-9999", "0800"},
+    {"1", "1", "19-1234", "KB01"},
+};
+inline const std::vector<std::string> kAccountsAfter = {
+    "0|1|19-1234|KB02",
+    "*0|1|19-1234|KB02",
+    "0|2|55-9999|0800",
+    "1|1|19-1234|KB02",
+};
+
+struct AgendaSpec {
+    std::string ext;
+    std::string company;
+    // ADRESARF and ADUCBAN; nullopt leaves the table out.
+    std::optional<Rows> firms;
+    std::optional<Rows> accounts;
+    bool ticked = true;
+};
+
+// Tables by their path below the data folder, without ".DAT".
+inline std::string FirmsTable(const std::string& ext) { return "AGENDA." + ext + "/ADRESARF"; }
+inline std::string AccountsTable(const std::string& ext) { return "AGENDA." + ext + "/ADUCBAN"; }
+
+// Each table's rows as TestDataFolder::Dump gives them ("a|b|c", deleted rows marked "*").
+using TableDumps = std::map<std::string, std::vector<std::string>>;
+
+// Records every text a label is given.
+class TextSpy : public ui::ControlPeer {
+  public:
+    explicit TextSpy(ui::Control& control) : control_(control) { control_.SetPeer(this); }
+    ~TextSpy() override { control_.SetPeer(nullptr); }
+    TextSpy(const TextSpy&) = delete;
+    TextSpy& operator=(const TextSpy&) = delete;
+    void TextChanged() override { texts.push_back(text::ToUtf8(control_.Text())); }
+    std::vector<std::string> texts;
+
+  private:
+    ui::Control& control_;
+};
+
+class PassTest : public testing_support::WizardTest {
+  protected:
+    void TearDown() override;
+
+    // Lays out the probe table and the agendas with their tables and AGENDA.INI.
+    void MakeFolder(const std::vector<AgendaSpec>& agendas);
+    // Starts the wizard on the test disk and walks to page 2, the data folder chosen.
+    void StartOnAgendaPage();
+    // Goes on to page 3 with the agendas ticked as described; forgets the files opened on the way.
+    void StartOnFinalPage();
+    // Extensions of the agendas in the order of the agenda list.
+    std::vector<std::string> ListedExts();
+    void FillCodes(const std::string& oldCode, const std::string& newCode,
+                   const std::string& bankName);
+    // Presses Finish; the boxes it shows get these answers.
+    void Finish(std::initializer_list<int> answers);
+
+    // The table path as the wizard forms it, in UTF-8.
+    std::string TablePath(const std::string& table) const { return folder.DataPath() + table; }
+    std::filesystem::path TableFile(const std::string& table) const {
+        return folder.Native(table + ".DAT");
+    }
+    // The bytes of a table file as stored.
+    std::string FileBytes(const std::string& table) const;
+
+    // Every table of the data folder; a file that is no table gives its bytes.
+    TableDumps DumpAll() const;
+    void TakeSnapshot() { snapshot_ = DumpAll(); }
+    // Every table is as in the snapshot but the ones given, which hold these rows.
+    void ExpectTables(const TableDumps& changed) const;
+    // The open flag is clear and every table file can be had again for writing.
+    void ExpectNoTableOpen() const;
+    // Page 3 with Previous, Konec and the five code controls enabled, and Finish as given.
+    void ExpectWindowUsable(bool finishEnabled) const;
+    // The boxes shown, in UTF-8, as "Kind Buttons: text".
+    std::vector<std::string> MessageLog() const;
+
+    testing_support::TestDataFolder folder;
+    std::vector<AgendaSpec> agendas;
+    // Table files the component opened, and the write failures it meets.
+    std::vector<std::filesystem::path> opened;
+    WriteFault fault;
+
+  private:
+    TableDumps snapshot_;
+};
+
+}  // namespace pass_testing
