@@ -9,15 +9,17 @@ namespace component {
 
 HRESULT BFTableObject::Create(REFIID iid, void** object) {
     *object = nullptr;
-    win32::ComPtr<ITypeInfo> typeInfo;
-    const HRESULT loaded = LoadInterfaceTypeInfo(typeInfo);
-    if (FAILED(loaded)) return loaded;
     try {
+        win32::ComPtr<ITypeInfo> typeInfo;
+        const HRESULT loaded = LoadInterfaceTypeInfo(typeInfo);
+        if (FAILED(loaded)) return loaded;
         auto created = win32::ComPtr<BFTableObject>::Attach(
             std::make_unique<BFTableObject>(std::move(typeInfo)).release());
         return created->QueryInterface(iid, object);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
+    } catch (...) {
+        return E_UNEXPECTED;
     }
 }
 

@@ -18,6 +18,8 @@ void CheckWriteAndSave(Checks& checks, const TempFolder& folder);
 void CheckIndexAndDelete(Checks& checks, const TempFolder& folder);
 // Every error carries the engine's own Czech text.
 void CheckComponentErrors(Checks& checks, const TempFolder& folder);
+// Every call by name through IDispatch; a value that is not a string is converted.
+void CheckLateBound(Checks& checks, const TempFolder& folder);
 // A running object of the class is used, and an object without IBFTable is refused.
 void CheckRunningObject(Checks& checks, const TempFolder& folder);
 // The system's message for a status code, trimmed as the wizard shows it, and the fallback.

@@ -65,7 +65,7 @@ struct FreeLibraryRelease {
 };
 using UniqueModule = win32::Unique<HMODULE, FreeLibraryRelease>;
 
-// Calls one of the DLL's registration entry points, as regsvr32 does.
+// Calls one of the DLL's entry points that take no argument, as regsvr32 does.
 HRESULT CallServerEntry(const std::wstring& dllPath, const char* entry) {
     UniqueModule module(LoadLibraryW(dllPath.c_str()));
     if (!module) return HRESULT_FROM_WIN32(GetLastError());
@@ -157,8 +157,12 @@ void CheckUnregistered(Checks& checks, const TempFolder& folder, const std::wstr
     checks.ExpectEqual(table->Open(path), 0, "Open once the component is registered");
     checks.ExpectEqual(table->RecordCount(), static_cast<long>(SampleRecords().size()),
                        "RecordCount once the component is registered");
+    checks.ExpectEqual(CallServerEntry(dllPath, "DllCanUnloadNow"), S_FALSE,
+                       "DllCanUnloadNow while the connection holds an object");
     table->Close();
     table.reset();
+    checks.ExpectEqual(CallServerEntry(dllPath, "DllCanUnloadNow"), S_OK,
+                       "DllCanUnloadNow once the object is released");
     checks.ExpectEqual(CallServerEntry(dllPath, "DllUnregisterServer"), S_OK,
                        "DllUnregisterServer");
 }
