@@ -48,8 +48,12 @@ void UnregisterServer() {
     if (removed != ERROR_SUCCESS && removed != ERROR_FILE_NOT_FOUND) {
         ThrowIfFailed(HRESULT_FROM_WIN32(removed));
     }
-    const HRESULT library = UnRegisterTypeLib(LIBID_BFTableLib, 1, 0, LOCALE_NEUTRAL, ThisSystem());
-    if (FAILED(library) && library != TYPE_E_REGISTRYACCESS) ThrowIfFailed(library);
+    win32::UniqueBstr registeredPath;
+    if (FAILED(
+            QueryPathOfRegTypeLib(LIBID_BFTableLib, 1, 0, LOCALE_NEUTRAL, registeredPath.put()))) {
+        return;
+    }
+    ThrowIfFailed(UnRegisterTypeLib(LIBID_BFTableLib, 1, 0, LOCALE_NEUTRAL, ThisSystem()));
 }
 
 }  // namespace component
