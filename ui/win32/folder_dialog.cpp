@@ -6,6 +6,7 @@
 
 #include "ui/win32/metrics.h"
 #include "ui/win32/unique_handle.h"
+#include "ui/win32/window.h"
 
 namespace ui::win32 {
 namespace {
@@ -34,15 +35,17 @@ bool IsFolder(const std::wstring& path) {
 }
 
 int CALLBACK OnDialogEvent(HWND dialog, UINT message, LPARAM lParam, LPARAM start) {
-    if (message == BFFM_INITIALIZED) {
-        CentreOnScreen(dialog);
-        SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, start);
-    } else if (message == BFFM_SELCHANGED) {
-        const std::optional<std::wstring> path =
-            PathOf(reinterpret_cast<PCIDLIST_ABSOLUTE>(lParam));
-        SendMessageW(dialog, BFFM_ENABLEOK, 0, path && IsFolder(*path) ? TRUE : FALSE);
-    }
-    return 0;
+    return static_cast<int>(Guarded(dialog, [&] {
+        if (message == BFFM_INITIALIZED) {
+            CentreOnScreen(dialog);
+            SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, start);
+        } else if (message == BFFM_SELCHANGED) {
+            const std::optional<std::wstring> path =
+                PathOf(reinterpret_cast<PCIDLIST_ABSOLUTE>(lParam));
+            SendMessageW(dialog, BFFM_ENABLEOK, 0, path && IsFolder(*path) ? TRUE : FALSE);
+        }
+        return LRESULT{0};
+    }));
 }
 
 // "\" and other relative forms name a folder of the current drive; the dialog wants it whole.

@@ -59,7 +59,7 @@ DWORD Peer::CommonStyle() const {
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
     if (control_.Visible()) style |= WS_VISIBLE;
     if (!control_.Enabled()) style |= WS_DISABLED;
-    if (Focusable() && control_.TabOrder() >= 0) style |= WS_TABSTOP;
+    if (Focusable()) style |= WS_TABSTOP;
     return style;
 }
 
