@@ -73,6 +73,10 @@ void ImagePeer::PaintBeneath(HDC dc, POINT origin) const {
 BevelPeer::BevelPeer(Control& bevel, FormWindow& form, ContainerPeer& parent)
     : Peer(bevel, form, &parent) {
     CreateChild(L"STATIC", 0, SS_ETCHEDHORZ);
+    // Wine's etched static widens itself at creation; the bevel keeps its given size.
+    const RECT rect = form.GetScale()(bevel.GetBounds());
+    SetWindowPos(Hwnd(), nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace ui::win32
