@@ -17,7 +17,8 @@ esac
 build="$root/build/$target"
 driver="$build/tests/e2e/e2e_driver.exe"
 program="$build/app/win32/ZamenaKodu.exe"
-for f in "$driver" "$program"; do
+component="$build/component/win32/BFTableComponent.dll"
+for f in "$driver" "$program" "$component"; do
     [ -f "$f" ] || { echo "run-e2e: $f is missing; run scripts/build.sh $target" >&2; exit 2; }
 done
 
@@ -50,6 +51,9 @@ export LC_ALL=$locale
 unset LANGUAGE
 
 echo "== e2e $target $locale (display $DISPLAY, output $out)"
+# Our table-access component stands in for the one that comes with Vazuz A3.
+wine regsvr32 /s "$(windows_path "$component")" ||
+    { echo "run-e2e: registering $component failed" >&2; exit 1; }
 set +e
 timeout 300 wine "$driver" "$(windows_path "$program")" "$(windows_path "$out")" | tee "$out/driver.log"
 rc=${PIPESTATUS[0]}

@@ -22,22 +22,46 @@ bool MakeFolder(const std::wstring& path) {
     return CreateDirectoryW(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
+bool WriteBytes(const std::wstring& path, const std::string& bytes) {
+    UniqueFile file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    return file &&
+           WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                     nullptr) &&
+           written == bytes.size();
+}
+
+// An empty dBase III table with one text field: all that the access check needs to open.
+std::string EmptyTable() {
+    constexpr int kFieldLength = 10;
+    std::string table(32 + 32, '\0');
+    table[0] = 0x03;
+    table[1] = 126;  // last change 2026-01-01
+    table[2] = 1;
+    table[3] = 1;
+    table[8] = 32 + 32 + 1;  // header length; no records follow
+    table[10] = 1 + kFieldLength;
+    table[29] = static_cast<char>(0xC8);  // Windows-1250
+    table.replace(32, 5, "NAZEV");
+    table[32 + 11] = 'C';
+    table[32 + 16] = kFieldLength;
+    table += '\x0D';
+    table += '\x1A';
+    return table;
+}
+
 }  // namespace
 
 bool MakeDataFolder(const std::wstring& folder, const std::wstring& agendaFolderName,
                     const std::wstring& companyName) {
     const std::wstring agenda = folder + L"\\" + agendaFolderName;
-    if (!MakeFolder(folder) || !MakeFolder(agenda)) return false;
-    // Written byte for byte: the INI API would encode in the system's code page, which under
-    // an English locale cannot hold the Czech names.
-    const std::string ini =
-        Windows1250(L"[Údaje o firmě]\r\nNázev-obchodní=" + companyName + L"\r\n");
-    UniqueFile file(CreateFileW((agenda + L"\\AGENDA.INI").c_str(), GENERIC_WRITE, 0, nullptr,
-                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    DWORD written = 0;
-    return file &&
-           WriteFile(file.get(), ini.data(), static_cast<DWORD>(ini.size()), &written, nullptr) &&
-           written == ini.size();
+    // AGENDA.INI is written byte for byte: the INI API would encode in the system's code page,
+    // which under an English locale cannot hold the Czech names.
+    return MakeFolder(folder) && MakeFolder(agenda) &&
+           WriteBytes(folder + L"\\PRISTUP.DAT", EmptyTable()) &&
+           WriteBytes(agenda + L"\\AGENDA.INI",
+                      Windows1250(L"[Údaje o firmě]\r\nNázev-obchodní=" + companyName + L"\r\n"));
 }
 
 }  // namespace e2e

@@ -5,8 +5,9 @@
 
 namespace e2e {
 
-// Creates the data folder with one agenda folder in it, whose AGENDA.INI names the company in
-// Windows-1250 as Vazuz A3 writes it. False when something cannot be written.
+// Creates the data folder with the probe table PRISTUP that the access check opens, and one
+// agenda folder whose AGENDA.INI names the company in Windows-1250 as Vazuz A3 writes it.
+// False when something cannot be written.
 bool MakeDataFolder(const std::wstring& folder, const std::wstring& agendaFolderName,
                     const std::wstring& companyName);
 

@@ -2,82 +2,100 @@
 
 #include <string>
 
+#include "tests/e2e/owned.h"
+
 namespace e2e {
 
 namespace {
 
 enum class Caption { Exact, Prefix, NonEmpty, Any };
 
+// A control of the given size, or a label that takes the size of its text in the window's
+// font (regular, bold or underlined); the layout's sizes for those are measured on Windows.
+enum class Size { Given, Text, BoldText, UnderlinedText };
+
 struct Expected {
     const char* name;
     Area area;
     const wchar_t* className;
-    long left, top, width, height;  // width 0: a label sized to its run-time text
+    long left, top, width, height;
+    Size size;
     Caption match;
     std::wstring caption;
 };
 
 constexpr Caption kExact = Caption::Exact;
+constexpr Size kGiven = Size::Given;
 
 // Label1 and Label16 open with the blanks that the bold Label13 and Label17 lie over.
 const std::wstring kBlanks24(24, L' ');
 const std::wstring kBlanks56(56, L' ');
 
 const Expected kControls[] = {
-    {"Image1", Area::Banner, L"Static", 0, 0, 518, 64, Caption::Any, {}},
-    {"Label8", Area::Banner, L"Static", 8, 8, 270, 13, kExact,
+    {"Image1", Area::Banner, L"Static", 0, 0, 518, 64, kGiven, Caption::Any, {}},
+    {"Label8", Area::Banner, L"Static", 8, 8, 270, 13, Size::BoldText, kExact,
      L"Záměna bankovních kódů v adresáři Vazuz A3"},
-    {"lblVerze", Area::Banner, L"Static", 8, 27, 0, 13, kExact, L"Verze 1.01 FREE"},
-    {"Label7", Area::Banner, L"Static", 336, 43, 175, 13, Caption::NonEmpty, {}},
-    {"Bevel1", Area::ButtonBar, L"Static", 0, 0, 519, 2, Caption::Any, {}},
-    {"Label12", Area::ButtonBar, L"Static", 8, 15, 152, 13, kExact,
+    {"lblVerze", Area::Banner, L"Static", 8, 27, 0, 13, Size::Text, kExact, L"Verze 1.01 FREE"},
+    {"Label7", Area::Banner, L"Static", 336, 43, 175, 13, Size::Text, Caption::NonEmpty, {}},
+    {"Bevel1", Area::ButtonBar, L"Static", 0, 0, 519, 2, kGiven, Caption::Any, {}},
+    {"Label12", Area::ButtonBar, L"Static", 8, 15, 152, 13, Size::Text, kExact,
      L"Tip: stáhněte si další doplňky na"},
-    {"Label14", Area::ButtonBar, L"Static", 166, 15, 93, 13, Caption::NonEmpty, {}},
-    {"btnDalsi", Area::ButtonBar, L"Button", 435, 11, 75, 25, Caption::Any, {}},
-    {"btnPredchozi", Area::ButtonBar, L"Button", 355, 11, 75, 25, kExact, L"< Předchozí"},
-    {"btnKonec", Area::ButtonBar, L"Button", 276, 11, 75, 25, kExact, L"Konec"},
-    {"Label9", Area::Page1, L"Static", 8, 16, 33, 13, kExact, L"Vítejte!"},
-    {"Label10", Area::Page1, L"Static", 8, 32, 497, 57, kExact,
+    {"Label14",
+     Area::ButtonBar,
+     L"Static",
+     166,
+     15,
+     93,
+     13,
+     Size::UnderlinedText,
+     Caption::NonEmpty,
+     {}},
+    {"btnDalsi", Area::ButtonBar, L"Button", 435, 11, 75, 25, kGiven, Caption::Any, {}},
+    {"btnPredchozi", Area::ButtonBar, L"Button", 355, 11, 75, 25, kGiven, kExact, L"< Předchozí"},
+    {"btnKonec", Area::ButtonBar, L"Button", 276, 11, 75, 25, kGiven, kExact, L"Konec"},
+    {"Label9", Area::Page1, L"Static", 8, 16, 33, 13, Size::Text, kExact, L"Vítejte!"},
+    {"Label10", Area::Page1, L"Static", 8, 32, 497, 57, kGiven, kExact,
      L"Tato utilita provede hromadnou záměnu bankovních kódů v adresáři Vazuz A3. Pokud tedy "
      L"došlo např. ke sloučení dvou bankovních ústavů, můžete jednoduchým způsobem "
      L"aktualizovat bankovní spojení vašich dodavatelů. Před pokračováním je důrazně "
      L"doporučeno provést reindexaci a poté zálohu všech agend, v kterých budete hromadnou "
      L"záměnu provádět."},
-    {"Label1", Area::Page1, L"Static", 8, 112, 497, 33, Caption::Prefix, kBlanks24},
-    {"Label13", Area::Page1, L"Static", 8, 112, 70, 13, kExact, L"Upozornění:"},
-    {"Label11", Area::Page1, L"Static", 8, 230, 497, 29, kExact,
+    {"Label1", Area::Page1, L"Static", 8, 112, 497, 33, kGiven, Caption::Prefix, kBlanks24},
+    {"Label13", Area::Page1, L"Static", 8, 112, 70, 13, Size::BoldText, kExact, L"Upozornění:"},
+    {"Label11", Area::Page1, L"Static", 8, 230, 497, 29, kGiven, kExact,
      L"Máte-li provedenou aktuální zálohu všech agend, ukončete program Vazuz A3 na všech "
      L"stanicích         a pokračujte tlačítkem Další."},
-    {"Label4", Area::Page2, L"Static", 8, 8, 448, 13, kExact,
+    {"Label4", Area::Page2, L"Static", 8, 8, 448, 13, kGiven, kExact,
      L"Zadejte umístění složky DATA programu Vazuz A3."},
-    {"Label2", Area::Page2, L"Static", 8, 64, 448, 17, kExact,
+    {"Label2", Area::Page2, L"Static", 8, 64, 448, 17, kGiven, kExact,
      L"Vyberte agendy, v kterých si přejete provést změnu bankovních kódů."},
-    {"Label3", Area::Page3, L"Static", 8, 8, 93, 13, kExact, L"Původní kód banky"},
-    {"edtPuvodniKod", Area::Page3, L"Edit", 8, 24, 113, 21, Caption::Any, {}},
-    {"btnPuvodniKodVyber", Area::Page3, L"Button", 120, 24, 17, 21, kExact, L"..."},
-    {"Label5", Area::Page3, L"Static", 184, 8, 52, 13, kExact, L"Zaměnit za"},
-    {"edtNovyKod", Area::Page3, L"Edit", 184, 24, 113, 21, Caption::Any, {}},
-    {"btnNovyKodVyber", Area::Page3, L"Button", 296, 24, 17, 21, kExact, L"..."},
-    {"Label6", Area::Page3, L"Static", 184, 56, 63, 13, kExact, L"Název banky"},
-    {"edtNovyNazev", Area::Page3, L"Edit", 184, 72, 313, 21, Caption::Any, {}},
-    {"Image5", Area::Page3, L"Static", 152, 30, 6, 9, Caption::Any, {}},
-    {"Image2", Area::Page3, L"Static", 160, 30, 6, 9, Caption::Any, {}},
-    {"Image4", Area::Page3, L"Static", 168, 30, 6, 9, Caption::Any, {}},
-    {"Image3", Area::Page3, L"Static", 152, 78, 6, 9, Caption::Any, {}},
-    {"Image6", Area::Page3, L"Static", 160, 78, 6, 9, Caption::Any, {}},
-    {"Image7", Area::Page3, L"Static", 168, 78, 6, 9, Caption::Any, {}},
-    {"Label15", Area::Page3, L"Static", 8, 112, 494, 57, kExact,
+    {"Label3", Area::Page3, L"Static", 8, 8, 93, 13, Size::Text, kExact, L"Původní kód banky"},
+    {"edtPuvodniKod", Area::Page3, L"Edit", 8, 24, 113, 21, kGiven, Caption::Any, {}},
+    {"btnPuvodniKodVyber", Area::Page3, L"Button", 120, 24, 17, 21, kGiven, kExact, L"..."},
+    {"Label5", Area::Page3, L"Static", 184, 8, 52, 13, Size::Text, kExact, L"Zaměnit za"},
+    {"edtNovyKod", Area::Page3, L"Edit", 184, 24, 113, 21, kGiven, Caption::Any, {}},
+    {"btnNovyKodVyber", Area::Page3, L"Button", 296, 24, 17, 21, kGiven, kExact, L"..."},
+    {"Label6", Area::Page3, L"Static", 184, 56, 63, 13, Size::Text, kExact, L"Název banky"},
+    {"edtNovyNazev", Area::Page3, L"Edit", 184, 72, 313, 21, kGiven, Caption::Any, {}},
+    {"Image5", Area::Page3, L"Static", 152, 30, 6, 9, kGiven, Caption::Any, {}},
+    {"Image2", Area::Page3, L"Static", 160, 30, 6, 9, kGiven, Caption::Any, {}},
+    {"Image4", Area::Page3, L"Static", 168, 30, 6, 9, kGiven, Caption::Any, {}},
+    {"Image3", Area::Page3, L"Static", 152, 78, 6, 9, kGiven, Caption::Any, {}},
+    {"Image6", Area::Page3, L"Static", 160, 78, 6, 9, kGiven, Caption::Any, {}},
+    {"Image7", Area::Page3, L"Static", 168, 78, 6, 9, kGiven, Caption::Any, {}},
+    {"Label15", Area::Page3, L"Static", 8, 112, 494, 57, kGiven, kExact,
      L"Doplněk projde celý adresář firem ve vybraných agendách a u každé firmy porovná "
      L"políčko \"Kód banky\" s hodnotou, která je zadána ve výše uvedeném políčku \"Původní "
      L"kód banky\". Pokud nalezne shodu, dosadí do adresy nový kód banky z políčka \"Zaměnit "
      L"za\" a vyplní také políčko \"Název banky\". Při porovnávání kódů se ignoruje velikost "
      L"písmen a případné mezery na začátku či na konci řetězce."},
-    {"Label16", Area::Page3, L"Static", 8, 176, 494, 49, kExact,
+    {"Label16", Area::Page3, L"Static", 8, 176, 494, 49, kGiven, kExact,
      kBlanks56 + L"Utilita rovněž nemění žádné jiné databáze programu (např. příkazy k úhradě, "
                  L"nastavení homebankingu, apod.) - v těchto modulech je nutné případnou změnu "
                  L"bankovního kódu provést ručně."},
-    {"Label17", Area::Page3, L"Static", 8, 176, 166, 13, kExact, L"Vlastní číslo účtu se nemění."},
-    {"lblStatus", Area::Page3, L"Static", 8, 240, 0, 13, Caption::Any, {}},
+    {"Label17", Area::Page3, L"Static", 8, 176, 166, 13, Size::BoldText, kExact,
+     L"Vlastní číslo účtu se nemění."},
+    {"lblStatus", Area::Page3, L"Static", 8, 240, 0, 13, Size::Text, Caption::Any, {}},
 };
 
 // Where the areas lie in the window's client area: panels at top and bottom, the pages
@@ -108,14 +126,33 @@ bool CaptionMatches(const Expected& expected, const std::wstring& text) {
 
 std::string Where(const Expected& e) { return std::string(e.name) + " (" + AreaName(e.area) + ")"; }
 
+// The size of a one-line text in the window's font: "MS Sans Serif" 8 pt, Central European.
+Rect TextSize(const std::wstring& text, Size size) {
+    ScreenDc screen;
+    LOGFONTW font{};
+    font.lfHeight = -MulDiv(8, GetDeviceCaps(screen.get(), LOGPIXELSY), 72);
+    font.lfWeight = size == Size::BoldText ? FW_BOLD : FW_NORMAL;
+    font.lfUnderline = size == Size::UnderlinedText;
+    font.lfCharSet = EASTEUROPE_CHARSET;
+    lstrcpyW(font.lfFaceName, L"MS Sans Serif");
+    UniqueGdiObject handle(CreateFontIndirectW(&font));
+    HGDIOBJ previous = SelectObject(screen.get(), handle.get());
+    SIZE extent{};
+    GetTextExtentPoint32W(screen.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen.get(), &metrics);
+    SelectObject(screen.get(), previous);
+    return {0, 0, extent.cx, metrics.tmHeight};
+}
+
 void CheckControl(Checks& checks, const WizardWindow& window, const Expected& e) {
     std::vector<HWND> found = window.At(e.area, e.className, e.left, e.top);
-    // Two labels may share a corner (a bold one lies over another): tell them by size.
-    HWND match = nullptr;
+    // Two labels may share a corner (a bold one lies over another): tell them by caption.
+    HWND match = found.empty() ? nullptr : found.front();
     for (HWND hwnd : found) {
-        const Rect place = window.RectIn(hwnd, e.area);
-        if (!match || (e.width != 0 && place.width == e.width && place.height == e.height)) {
+        if (CaptionMatches(e, Text(hwnd))) {
             match = hwnd;
+            break;
         }
     }
     if (!checks.Expect(match != nullptr, Where(e) + ": no " + Utf8(e.className) + " control at (" +
@@ -123,15 +160,21 @@ void CheckControl(Checks& checks, const WizardWindow& window, const Expected& e)
                                              ")")) {
         return;
     }
-    const Rect place = window.RectIn(match, e.area);
-    if (e.width != 0) {
-        checks.Expect(place == Rect{e.left, e.top, e.width, e.height},
-                      Where(e) + ": expected " + Describe({e.left, e.top, e.width, e.height}) +
-                          ", found " + Describe(place));
-    } else {
-        checks.ExpectEqual(place.height, e.height, Where(e) + ": height");
-    }
     const std::wstring text = Text(match);
+    const Rect place = window.RectIn(match, e.area);
+    Rect wanted{e.left, e.top, e.width, e.height};
+    if (e.size != Size::Given) {
+        const Rect measured = TextSize(text, e.size);
+        wanted.width = measured.width;
+        wanted.height = measured.height;
+    }
+    std::string measuredNote;
+    if (e.size != Size::Given) {
+        measuredNote = " (sized to its text; the layout measured " + std::to_string(e.width) + "x" +
+                       std::to_string(e.height) + " on Windows)";
+    }
+    checks.Expect(place == wanted, Where(e) + ": expected " + Describe(wanted) + ", found " +
+                                       Describe(place) + measuredNote);
     checks.Expect(CaptionMatches(e, text),
                   Where(e) + ": caption \"" + Utf8(text) + "\" does not match \"" +
                       (e.match == Caption::NonEmpty ? std::string("(any text)") : Utf8(e.caption)) +
@@ -181,6 +224,8 @@ void CheckCheckList(Checks& checks, const WizardWindow& window) {
 
 void CheckWindowFrame(Checks& checks, const WizardWindow& window) {
     HWND main = window.Main();
+    checks.ExpectEqual(GetDeviceCaps(ScreenDc().get(), LOGPIXELSY), 96L,
+                       "screen resolution in dpi (the layout is given at 96)");
     checks.ExpectEqual(Text(main), kWizardTitle, "title");
     const Rect client = ClientSize(main);
     checks.Expect(client.width == 519 && client.height == 377,
