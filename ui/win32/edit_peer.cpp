@@ -58,7 +58,8 @@ FolderEditPeer::FolderEditPeer(FolderEdit& edit, FormWindow& form, ContainerPeer
     if (edit.Visible()) style |= WS_VISIBLE;
     if (!edit.Enabled()) style |= WS_DISABLED;
     button_ = CreateWindowExW(0, L"BUTTON", L"...", style, client.right - width, client.top, width,
-                              client.bottom - client.top, parent.Hwnd(), nullptr,
+                              client.bottom - client.top, parent.Hwnd(),
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id())),
                               GetModuleHandleW(nullptr), nullptr);
     SetWindowPos(button_, GetWindow(Hwnd(), GW_HWNDPREV), 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

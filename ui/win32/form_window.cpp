@@ -168,12 +168,16 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return focused != nullptr ? MAKELRESULT(focused->Id(), DC_HASDEFID) : 0;
         }
-        case WM_COMMAND:
-            if (FromHandle(reinterpret_cast<HWND>(lParam)) == nullptr) {
+        case WM_COMMAND: {
+            // A control's own notification carries its identifier; anything else comes from the
+            // dialog manager's handling of Enter and Escape.
+            const Peer* sender = FromHandle(reinterpret_cast<HWND>(lParam));
+            if (sender == nullptr || sender->Id() != LOWORD(wParam)) {
                 OnDialogKey(LOWORD(wParam), HIWORD(wParam));
                 return 0;
             }
             break;
+        }
         case WM_DESTROY:
             for (const auto& peer : peers_) peer->Unbind();
             Unbind();
