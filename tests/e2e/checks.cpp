@@ -24,7 +24,18 @@ void Checks::Step(const std::string& name) {
 
 void Checks::Fail(const std::string& line) {
     ++failed_;
-    std::printf("FAIL [%s] %s\n", step_.c_str(), line.c_str());
+    // One line per failure, whatever line breaks the texts hold.
+    std::string shown;
+    for (char c : line) {
+        if (c == '\r') {
+            shown += "\\r";
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else {
+            shown += c;
+        }
+    }
+    std::printf("FAIL [%s] %s\n", step_.c_str(), shown.c_str());
     std::fflush(stdout);
 }
 

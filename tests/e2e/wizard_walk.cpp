@@ -62,180 +62,218 @@ bool InState(const WizardWindow& window, const State& state) {
     return window.ShownPage() == state.page && Text(window.Next()) == state.nextCaption;
 }
 
+// One walk through the wizard, with what every step needs at hand.
+class Walk {
+  public:
+    Walk(Checks& checks, const Program& program, const WizardWindow& window, Screenshots& shots)
+        : checks_(checks),
+          program_(program),
+          window_(window),
+          shots_(shots),
+          codes_(FindCodeControls(window)) {}
+
+    bool FoundControls() {
+        return checks_.Expect(window_.Next() && window_.Previous() && window_.Quit(),
+                              "the three wizard buttons in the button bar") &&
+               checks_.Expect(codes_.Found(), "the five page-3 code controls");
+    }
+    bool Pages();
+    bool FinishRefusals();
+    void Quit();
+    void Shot(const std::wstring& name) { shots_.Take(checks_, name); }
+
+  private:
+    bool ExpectState(const State& state);
+    std::string Missed(const State& state) const;
+    void ExpectNoMessageBox(const std::string& when);
+    std::optional<MessageBoxView> ExpectMessageBox(const std::wstring& text,
+                                                   const std::vector<std::wstring>& buttons,
+                                                   const std::wstring& shotName);
+    void ExpectBoxClosed();
+    bool TypeInto(HWND edit, const std::wstring& text, const std::string& what);
+
+    Checks& checks_;
+    const Program& program_;
+    const WizardWindow& window_;
+    Screenshots& shots_;
+    const CodeControls codes_;
+};
+
 // Waits for the state's page and caption, then checks the enabled states. False when the
 // wizard never got there: what follows would only repeat the failure.
-bool ExpectState(Checks& checks, const WizardWindow& window, const CodeControls& codes,
-                 const State& state) {
+bool Walk::ExpectState(const State& state) {
     const std::string in = std::string(" in state ") + state.name;
-    if (!checks.Expect(WaitUntil([&] { return InState(window, state); }),
-                       "page " + std::to_string(state.page) + " with \"" + Utf8(state.nextCaption) +
-                           "\"" + in + "; shown page " + std::to_string(window.ShownPage()) +
-                           ", next button \"" + Utf8(Text(window.Next())) + "\"")) {
-        return false;
-    }
-    checks.ExpectEqual(Enabled(window.Previous()), state.previous, "\"< Předchozí\" enabled" + in);
-    checks.ExpectEqual(Enabled(window.Next()), state.next, "next button enabled" + in);
-    checks.ExpectEqual(Enabled(window.Quit()), state.quit, "\"Konec\" enabled" + in);
-    checks.ExpectEqual(codes.AllEnabled(), state.codeControls, "page-3 code controls enabled" + in);
+    const bool reached = WaitUntil([&] { return InState(window_, state); });
+    if (!checks_.Expect(reached, reached ? std::string() : Missed(state) + in)) return false;
+    checks_.ExpectEqual(Enabled(window_.Previous()), state.previous,
+                        "\"< Předchozí\" enabled" + in);
+    checks_.ExpectEqual(Enabled(window_.Next()), state.next, "next button enabled" + in);
+    checks_.ExpectEqual(Enabled(window_.Quit()), state.quit, "\"Konec\" enabled" + in);
+    checks_.ExpectEqual(codes_.AllEnabled(), state.codeControls,
+                        "page-3 code controls enabled" + in);
     return true;
 }
 
-void ExpectNoMessageBox(Checks& checks, const Program& program, const std::string& when) {
-    checks.Expect(!FindMessageBox(program.Id()), "no message box " + when);
+// What the window shows instead of the state's page and caption.
+std::string Walk::Missed(const State& state) const {
+    std::string found = "page " + std::to_string(state.page) + " with \"" +
+                        Utf8(state.nextCaption) + "\" expected; shown page " +
+                        std::to_string(window_.ShownPage()) + ", next button \"" +
+                        Utf8(Text(window_.Next())) + "\"";
+    if (std::optional<MessageBoxView> box = FindMessageBox(program_.Id())) {
+        found += ", a message box \"" + Utf8(box->caption) + "\": \"" + Utf8(box->Message()) + "\"";
+    }
+    return found;
+}
+
+void Walk::ExpectNoMessageBox(const std::string& when) {
+    checks_.Expect(!FindMessageBox(program_.Id()), "no message box " + when);
 }
 
 // Waits for the box, checks it and takes its picture; the caller answers it.
-std::optional<MessageBoxView> ExpectMessageBox(Checks& checks, const Program& program,
-                                               Screenshots& shots, const std::wstring& text,
-                                               const std::vector<std::wstring>& buttons,
-                                               const std::wstring& shotName) {
-    std::optional<MessageBoxView> box = WaitForMessageBox(program.Id());
-    if (!checks.Expect(box.has_value(), "a message box \"" + Utf8(text) + "\"")) return box;
-    checks.ExpectEqual(box->caption, kWarning, "message box caption");
-    checks.ExpectEqual(box->Message(), text, "message box text");
+std::optional<MessageBoxView> Walk::ExpectMessageBox(const std::wstring& text,
+                                                     const std::vector<std::wstring>& buttons,
+                                                     const std::wstring& shotName) {
+    std::optional<MessageBoxView> box = WaitForMessageBox(program_.Id());
+    if (!checks_.Expect(box.has_value(), "a message box \"" + Utf8(text) + "\"")) return box;
+    checks_.ExpectEqual(box->caption, kWarning, "message box caption");
+    checks_.ExpectEqual(box->Message(), text, "message box text");
     std::wstring found;
     for (const std::wstring& b : box->buttons) found += L"[" + b + L"]";
     std::wstring wanted;
     for (const std::wstring& b : buttons) wanted += L"[" + b + L"]";
-    checks.ExpectEqual(found, wanted, "message box buttons");
+    checks_.ExpectEqual(found, wanted, "message box buttons");
     const Rect place = RectIn(box->hwnd, nullptr);
     const long dx = 2 * place.left + place.width - GetSystemMetrics(SM_CXSCREEN);
     const long dy = 2 * place.top + place.height - GetSystemMetrics(SM_CYSCREEN);
-    checks.Expect(dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2,
-                  "message box centred on the screen; found at " + Describe(place));
-    shots.Take(checks, shotName);
+    checks_.Expect(dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2,
+                   "message box centred on the screen; found at " + Describe(place));
+    Shot(shotName);
     return box;
 }
 
-void ExpectBoxClosed(Checks& checks, const Program& program) {
-    checks.Expect(WaitForNoMessageBox(program.Id()), "the message box closes");
+void Walk::ExpectBoxClosed() {
+    checks_.Expect(WaitForNoMessageBox(program_.Id()), "the message box closes");
 }
 
-bool TypeInto(Checks& checks, HWND edit, const std::wstring& text, const std::string& what) {
+bool Walk::TypeInto(HWND edit, const std::wstring& text, const std::string& what) {
     TypeText(edit, text);
-    return checks.Expect(
+    return checks_.Expect(
         WaitUntil([&] { return Text(edit) == text; }),
         what + " reads \"" + Utf8(text) + "\" after typing; it reads \"" + Utf8(Text(edit)) + "\"");
 }
 
-bool WalkPages(Checks& checks, const WizardWindow& window, const CodeControls& codes,
-               const Program& program, Screenshots& shots) {
-    checks.Step("page 1");
-    if (!ExpectState(checks, window, codes, kWelcome)) return false;
-    shots.Take(checks, L"page1");
+bool Walk::Pages() {
+    checks_.Step("page 1");
+    if (!ExpectState(kWelcome)) return false;
+    Shot(L"page1");
 
-    checks.Step("page 1 -> page 2");
-    PostClick(window.Next());
-    if (!ExpectState(checks, window, codes, kChoosing)) return false;
-    ExpectNoMessageBox(checks, program, "after Next on page 1");
+    checks_.Step("page 1 -> page 2");
+    PostClick(window_.Next());
+    if (!ExpectState(kChoosing)) return false;
+    ExpectNoMessageBox("after Next on page 1");
 
-    checks.Step("page 2: data folder");
-    HWND folder = First(window.At(Area::Page2, L"Edit", 8, 24));
-    std::vector<HWND> lists = window.At(Area::Page2, L"SysListView32", 8, 80);
-    if (lists.empty()) lists = window.At(Area::Page2, L"ListBox", 8, 80);
+    checks_.Step("page 2: data folder");
+    HWND folder = First(window_.At(Area::Page2, L"Edit", 8, 24));
+    std::vector<HWND> lists = window_.At(Area::Page2, L"SysListView32", 8, 80);
+    if (lists.empty()) lists = window_.At(Area::Page2, L"ListBox", 8, 80);
     HWND list = First(lists);
-    if (checks.Expect(folder && list, "folder field and agenda list on page 2") &&
-        TypeInto(checks, folder, kDataFolder, "folder field")) {
-        checks.Expect(WaitUntil([&] { return ListCount(list) == 1; }),
-                      "one agenda listed for " + Utf8(kDataFolder) + "; found " +
-                          std::to_string(ListCount(list)));
-        std::vector<ListLine> lines = ReadList(list, program.Handle());
-        if (checks.ExpectEqual(static_cast<long>(lines.size()), 1, "agenda lines")) {
-            checks.ExpectEqual(lines[0].text, kCompanyName, "agenda line text");
-            checks.Expect(lines[0].ticked.value_or(true), "the agenda is ticked");
+    if (checks_.Expect(folder && list, "folder field and agenda list on page 2") &&
+        TypeInto(folder, kDataFolder, "folder field")) {
+        checks_.Expect(WaitUntil([&] { return ListCount(list) == 1; }),
+                       "one agenda listed for " + Utf8(kDataFolder) + "; found " +
+                           std::to_string(ListCount(list)));
+        std::vector<ListLine> lines = ReadList(list, program_.Handle());
+        if (checks_.ExpectEqual(static_cast<long>(lines.size()), 1, "agenda lines")) {
+            checks_.ExpectEqual(lines[0].text, kCompanyName, "agenda line text");
+            checks_.Expect(lines[0].ticked.value_or(true), "the agenda is ticked");
         }
     }
-    shots.Take(checks, L"page2");
+    Shot(L"page2");
 
-    checks.Step("page 2 -> page 1 -> page 2");
-    PostClick(window.Previous());
-    if (!ExpectState(checks, window, codes, kWelcome)) return false;
-    PostClick(window.Next());
-    if (!ExpectState(checks, window, codes, kChoosing)) return false;
-    if (folder) checks.ExpectEqual(Text(folder), kDataFolder, "folder field kept");
-    if (list) checks.ExpectEqual(ListCount(list), 1, "agendas listed again");
+    checks_.Step("page 2 -> page 1 -> page 2");
+    PostClick(window_.Previous());
+    if (!ExpectState(kWelcome)) return false;
+    PostClick(window_.Next());
+    if (!ExpectState(kChoosing)) return false;
+    if (folder) checks_.ExpectEqual(Text(folder), kDataFolder, "folder field kept");
+    if (list) checks_.ExpectEqual(ListCount(list), 1, "agendas listed again");
 
-    checks.Step("page 2 -> page 3");
-    PostClick(window.Next());
-    if (!ExpectState(checks, window, codes, kReady)) return false;
-    HWND status = First(window.At(Area::Page3, L"Static", 8, 240));
-    if (checks.Expect(status != nullptr, "status line on page 3")) {
-        checks.ExpectEqual(Text(status), kReadyStatus, "status line");
+    checks_.Step("page 2 -> page 3");
+    PostClick(window_.Next());
+    if (!ExpectState(kReady)) return false;
+    HWND status = First(window_.At(Area::Page3, L"Static", 8, 240));
+    if (checks_.Expect(status != nullptr, "status line on page 3")) {
+        checks_.ExpectEqual(Text(status), kReadyStatus, "status line");
     }
-    for (auto [edit, limit] : {std::pair{codes.oldCode, 11}, std::pair{codes.newCode, 11},
-                               std::pair{codes.bankName, 50}}) {
+    for (auto [edit, limit] : {std::pair{codes_.oldCode, 11}, std::pair{codes_.newCode, 11},
+                               std::pair{codes_.bankName, 50}}) {
         DWORD_PTR length = 0;
         SendMessageTimeoutW(edit, EM_GETLIMITTEXT, 0, 0, SMTO_ABORTIFHUNG, 2000, &length);
-        checks.ExpectEqual(static_cast<long>(length), limit, "most characters of a page-3 edit");
+        checks_.ExpectEqual(static_cast<long>(length), limit, "most characters of a page-3 edit");
     }
-    shots.Take(checks, L"page3");
+    Shot(L"page3");
 
-    checks.Step("page 3 -> page 2 -> page 3");
-    PostClick(window.Previous());
-    if (!ExpectState(checks, window, codes, kChoosing)) return false;
-    PostClick(window.Next());
-    return ExpectState(checks, window, codes, kReady);
+    checks_.Step("page 3 -> page 2 -> page 3");
+    PostClick(window_.Previous());
+    if (!ExpectState(kChoosing)) return false;
+    PostClick(window_.Next());
+    return ExpectState(kReady);
 }
 
-bool WalkFinishRefusals(Checks& checks, const WizardWindow& window, const CodeControls& codes,
-                        const Program& program, Screenshots& shots) {
-    checks.Step("Finish with both codes empty");
-    PostClick(window.Next());
-    if (auto box =
-            ExpectMessageBox(checks, program, shots, kCodesMissing, {L"OK"}, L"warning-codes")) {
-        checks.Expect(ClickButton(*box, L"OK"), "an OK button to click");
-        ExpectBoxClosed(checks, program);
+bool Walk::FinishRefusals() {
+    checks_.Step("Finish with both codes empty");
+    PostClick(window_.Next());
+    if (auto box = ExpectMessageBox(kCodesMissing, {L"OK"}, L"warning-codes")) {
+        checks_.Expect(ClickButton(*box, L"OK"), "an OK button to click");
+        ExpectBoxClosed();
     }
-    if (!ExpectState(checks, window, codes, kReady)) return false;
+    if (!ExpectState(kReady)) return false;
 
-    checks.Step("Finish with the new code empty");
-    if (!TypeInto(checks, codes.oldCode, L"0800", "old code")) return false;
-    PostClick(window.Next());
-    if (auto box =
-            ExpectMessageBox(checks, program, shots, kCodesMissing, {L"OK"}, L"warning-new-code")) {
+    checks_.Step("Finish with the new code empty, answered with Enter");
+    if (!TypeInto(codes_.oldCode, L"0800", "old code")) return false;
+    PostClick(window_.Next());
+    if (auto box = ExpectMessageBox(kCodesMissing, {L"OK"}, L"warning-new-code")) {
         PressKey(box->hwnd, VK_RETURN);
-        ExpectBoxClosed(checks, program);
+        ExpectBoxClosed();
     }
-    if (!ExpectState(checks, window, codes, kReady)) return false;
+    if (!ExpectState(kReady)) return false;
 
-    checks.Step("Finish with the bank name empty, answered with Escape");
-    if (!TypeInto(checks, codes.newCode, L"2010", "new code")) return false;
-    PostClick(window.Next());
-    if (auto box = ExpectMessageBox(checks, program, shots, kNameEmpty, {L"&Ano", L"&Ne"},
-                                    L"question-bank-name")) {
+    checks_.Step("Finish with the bank name empty, answered with Escape");
+    if (!TypeInto(codes_.newCode, L"2010", "new code")) return false;
+    PostClick(window_.Next());
+    if (auto box = ExpectMessageBox(kNameEmpty, {L"&Ano", L"&Ne"}, L"question-bank-name")) {
         PressKey(box->hwnd, VK_ESCAPE);
-        ExpectBoxClosed(checks, program);
+        ExpectBoxClosed();
     }
-    if (!ExpectState(checks, window, codes, kReady)) return false;
-    ExpectNoMessageBox(checks, program, "after the question was answered with Escape");
-    checks.ExpectEqual(Text(codes.oldCode), L"0800", "old code kept");
-    checks.ExpectEqual(Text(codes.newCode), L"2010", "new code kept");
-    checks.ExpectEqual(Text(codes.bankName), L"", "bank name still empty");
-    shots.Take(checks, L"page3-after-question");
+    if (!ExpectState(kReady)) return false;
+    ExpectNoMessageBox("after the question was answered with Escape");
+    checks_.ExpectEqual(Text(codes_.oldCode), L"0800", "old code kept");
+    checks_.ExpectEqual(Text(codes_.newCode), L"2010", "new code kept");
+    checks_.ExpectEqual(Text(codes_.bankName), L"", "bank name still empty");
+    Shot(L"page3-after-question");
     return true;
+}
+
+void Walk::Quit() {
+    checks_.Step("Konec");
+    PostClick(window_.Quit());
+    if (checks_.Expect(program_.WaitForExit(kStateTimeoutMs), "the program ends after Konec")) {
+        checks_.ExpectEqual(static_cast<long>(program_.ExitCode()), 0, "exit code");
+    }
 }
 
 }  // namespace
 
 void WalkWizard(Checks& checks, const Program& program, const WizardWindow& window,
                 Screenshots& shots) {
-    const CodeControls codes = FindCodeControls(window);
-    if (!checks.Expect(window.Next() && window.Previous() && window.Quit(),
-                       "the three wizard buttons in the button bar") ||
-        !checks.Expect(codes.Found(), "the five page-3 code controls")) {
+    Walk walk(checks, program, window, shots);
+    if (!walk.FoundControls()) return;
+    if (!walk.Pages() || !walk.FinishRefusals()) {
+        walk.Shot(L"stopped");
         return;
     }
-    if (!WalkPages(checks, window, codes, program, shots) ||
-        !WalkFinishRefusals(checks, window, codes, program, shots)) {
-        shots.Take(checks, L"stopped");
-        return;
-    }
-
-    checks.Step("Konec");
-    PostClick(window.Quit());
-    if (checks.Expect(program.WaitForExit(kStateTimeoutMs), "the program ends after Konec")) {
-        checks.ExpectEqual(static_cast<long>(program.ExitCode()), 0, "exit code");
-    }
+    walk.Quit();
 }
 
 }  // namespace e2e
