@@ -20,8 +20,6 @@ class Checks {
     // Prints "N passed, N failed" and returns the process exit code.
     int Finish() const;
 
-    int Failed() const { return failed_; }
-
   private:
     void Fail(const std::string& line);
 

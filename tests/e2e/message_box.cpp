@@ -37,10 +37,6 @@ std::wstring MessageBoxView::Message() const {
     return joined;
 }
 
-bool MessageBoxView::HasButtons(const std::vector<std::wstring>& captions) const {
-    return buttons == captions;
-}
-
 std::optional<MessageBoxView> FindMessageBox(DWORD processId) {
     DialogSearch search{processId, nullptr};
     EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));

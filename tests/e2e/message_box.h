@@ -18,7 +18,6 @@ struct MessageBoxView {
 
     // All texts joined by single line breaks.
     std::wstring Message() const;
-    bool HasButtons(const std::vector<std::wstring>& captions) const;
 };
 
 // The visible dialog of the process, if one is up.

@@ -106,16 +106,6 @@ std::optional<Child> FindByCaption(HWND top, const std::wstring& className,
     return std::nullopt;
 }
 
-std::optional<Child> FindAt(HWND top, const std::wstring& className, long x, long y) {
-    for (const Child& child : Descendants(top)) {
-        if (ClassIs(child.className, className) && child.inClient.left == x &&
-            child.inClient.top == y) {
-            return child;
-        }
-    }
-    return std::nullopt;
-}
-
 bool Enabled(HWND hwnd) { return IsWindowEnabled(hwnd) != FALSE; }
 
 bool Shown(HWND hwnd) { return IsWindowVisible(hwnd) != FALSE; }

@@ -46,8 +46,6 @@ bool ClassIs(const std::wstring& actual, const std::wstring& expected);
 // The first descendant of this class (case-insensitive) and exact caption.
 std::optional<Child> FindByCaption(HWND top, const std::wstring& className,
                                    const std::wstring& caption);
-// The first descendant of this class whose top-left corner is at this client point.
-std::optional<Child> FindAt(HWND top, const std::wstring& className, long x, long y);
 
 bool Enabled(HWND hwnd);
 // The window and every ancestor have WS_VISIBLE: on the active page, say.

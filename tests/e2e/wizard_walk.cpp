@@ -239,8 +239,18 @@ bool Walk::FinishRefusals() {
     }
     if (!ExpectState(kReady)) return false;
 
-    checks_.Step("Finish with the bank name empty, answered with Escape");
+    checks_.Step("Finish with an old code of blanks, answered with Escape");
     if (!TypeInto(codes_.newCode, L"2010", "new code")) return false;
+    checks_.Expect(SetText(codes_.oldCode, L"   "), "blanks pasted into the old code");
+    PostClick(window_.Next());
+    if (auto box = ExpectMessageBox(kCodesMissing, {L"OK"}, L"warning-blank-code")) {
+        PressKey(box->hwnd, VK_ESCAPE);
+        ExpectBoxClosed();
+    }
+    if (!ExpectState(kReady)) return false;
+
+    checks_.Step("Finish with the bank name empty, answered with Escape");
+    checks_.Expect(SetText(codes_.oldCode, L"0800"), "the old code pasted");
     PostClick(window_.Next());
     if (auto box = ExpectMessageBox(kNameEmpty, {L"&Ano", L"&Ne"}, L"question-bank-name")) {
         PressKey(box->hwnd, VK_ESCAPE);
