@@ -9,7 +9,9 @@ MemTable::MemTable(std::vector<ColumnDef> columns) : columns_(std::move(columns)
 
 void MemTable::Empty() {
     records_.clear();
-    for (auto& entry : lookup_) entry.second.clear();
+    // Fresh maps: clear() keeps the buckets of the most keys ever held and wipes all of them at
+    // every emptying, so one partner with many accounts would cost that much at each later partner.
+    for (auto& entry : lookup_) entry.second = decltype(entry.second)();
     current_ = -1;
     eof_ = true;
     editing_ = false;
