@@ -22,7 +22,6 @@ void MemTable::Append() {
     current_ = RecordCount() - 1;
     eof_ = false;
     editing_ = true;
-    Index(current_);
 }
 
 void MemTable::Edit() {
@@ -95,19 +94,25 @@ void MemTable::SetBool(const std::string& column, bool value) {
     CurrentValueForWrite(column, ColumnType::Boolean).flag = value;
 }
 
+void MemTable::AddToLookup(Lookup& lookup, const text::AnsiString& value, int position) {
+    auto& positions = lookup.positions[text::AnsiUpperCase(value)];
+    positions.insert(std::upper_bound(positions.begin(), positions.end(), position), position);
+}
+
 void MemTable::Unindex(int position) {
-    for (auto& [column, buckets] : lookup_) {
-        auto bucket = buckets.find(text::AnsiUpperCase(records_[position][column].text));
-        if (bucket == buckets.end()) continue;
+    for (auto& [column, lookup] : lookup_) {
+        if (position >= lookup.indexed) continue;
+        auto bucket = lookup.positions.find(text::AnsiUpperCase(records_[position][column].text));
+        if (bucket == lookup.positions.end()) continue;
         std::erase(bucket->second, position);
-        if (bucket->second.empty()) buckets.erase(bucket);
+        if (bucket->second.empty()) lookup.positions.erase(bucket);
     }
 }
 
 void MemTable::Index(int position) {
-    for (auto& [column, buckets] : lookup_) {
-        auto& positions = buckets[text::AnsiUpperCase(records_[position][column].text)];
-        positions.insert(std::upper_bound(positions.begin(), positions.end(), position), position);
+    for (auto& [column, lookup] : lookup_) {
+        if (position < lookup.indexed)
+            AddToLookup(lookup, records_[position][column].text, position);
     }
 }
 
@@ -116,14 +121,12 @@ bool MemTable::Locate(const std::string& column, const text::AnsiString& key) {
     if (columns_[index].type != ColumnType::String) throw std::logic_error("Locate on " + column);
     text::AnsiString cut = key.substr(0, static_cast<size_t>(columns_[index].width));
 
-    auto [entry, created] = lookup_.try_emplace(index);
-    if (created) {
-        for (int position = 0; position < RecordCount(); ++position) {
-            entry->second[text::AnsiUpperCase(records_[position][index].text)].push_back(position);
-        }
+    Lookup& lookup = lookup_[index];
+    for (; lookup.indexed < RecordCount(); ++lookup.indexed) {
+        AddToLookup(lookup, records_[lookup.indexed][index].text, lookup.indexed);
     }
-    auto bucket = entry->second.find(text::AnsiUpperCase(cut));
-    if (bucket == entry->second.end()) return false;
+    auto bucket = lookup.positions.find(text::AnsiUpperCase(cut));
+    if (bucket == lookup.positions.end()) return false;
     for (int position : bucket->second) {
         if (text::AnsiSameText(records_[position][index].text, cut)) {
             current_ = position;

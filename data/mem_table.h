@@ -72,8 +72,15 @@ class MemTable {
     bool editing_ = false;
 
     // For each string column that Locate has searched: upper-cased value -> positions in table
-    // order, kept current on every change, so a lookup does not scan every record.
-    std::unordered_map<size_t, std::unordered_map<text::AnsiString, std::vector<int>>> lookup_;
+    // order, so a lookup does not scan every record. Records appended since the last lookup are
+    // added at the next one; earlier records are kept current on every change.
+    struct Lookup {
+        std::unordered_map<text::AnsiString, std::vector<int>> positions;
+        int indexed = 0;
+    };
+    std::unordered_map<size_t, Lookup> lookup_;
+
+    static void AddToLookup(Lookup& lookup, const text::AnsiString& value, int position);
 };
 
 }  // namespace data

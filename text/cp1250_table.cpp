@@ -26,50 +26,6 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
 };
 
-unsigned char ComputeUpper(unsigned char b) {
-    if (b >= 'a' && b <= 'z') return static_cast<unsigned char>(b - 0x20);
-    switch (b) {
-        case 0x9A:
-            return 0x8A;  // š
-        case 0x9C:
-            return 0x8C;  // ś
-        case 0x9D:
-            return 0x8D;  // ť
-        case 0x9E:
-            return 0x8E;  // ž
-        case 0x9F:
-            return 0x8F;  // ź
-        case 0xB3:
-            return 0xA3;  // ł
-        case 0xB9:
-            return 0xA5;  // ą
-        case 0xBA:
-            return 0xAA;  // ş
-        case 0xBE:
-            return 0xBC;  // ľ
-        case 0xBF:
-            return 0xAF;  // ż
-        default:
-            break;
-    }
-    // 0xE0..0xFE hold the small letters whose capitals sit 0x20 lower; ß (0xDF) has none and
-    // 0xF7 is the division sign.
-    if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<unsigned char>(b - 0x20);
-    return b;
-}
-
-struct Tables {
-    std::array<unsigned char, 256> upper{};
-    Tables() {
-        for (int b = 0; b < 256; ++b) upper[b] = ComputeUpper(static_cast<unsigned char>(b));
-    }
-};
-
-const Tables& GetTables() {
-    static const Tables tables;
-    return tables;
-}
-
 }  // namespace
 
 char16_t ToUnicode(unsigned char byte) { return byte < 0x80 ? byte : kHighHalf[byte - 0x80]; }
@@ -81,7 +37,5 @@ unsigned char FromUnicode(char32_t codePoint) {
     }
     return 0;
 }
-
-unsigned char UpperCase(unsigned char byte) { return GetTables().upper[byte]; }
 
 }  // namespace text::cp1250
