@@ -7,7 +7,7 @@ packages=(
     g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang-format
     wine wine64 wine32:i386 fonts-wine fonts-liberation libwine-dev
     g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools
-    xvfb xauth imagemagick xdotool locales
+    xvfb xauth imagemagick xdotool locales clang libclang-rt-14-dev
 )
 locales=(cs_CZ.UTF-8 en_US.UTF-8)
 regenerate=

@@ -15,6 +15,12 @@ for b in native asan; do
     echo "== unit tests ($b)"
     ctest --test-dir "build/$b" --output-on-failure --no-tests=error -j2 || failed+=("unit tests $b")
 done
+echo "== fuzzing (bounded)"
+tests/fuzz/run-fuzz.sh 5 || failed+=("fuzzing")
+for target in win32 win64; do
+    echo "== COM component and client ($target)"
+    tests/com/run-com-tests.sh "$target" "build/$target" || failed+=("COM tests $target")
+done
 for target in win32 win64; do
     for lang in cs en; do
         scripts/run-e2e.sh "$target" "$lang" || failed+=("e2e $target $lang")

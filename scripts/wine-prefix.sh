@@ -47,7 +47,8 @@ boot_steps() {
     cp /usr/share/wine/fonts/* "$cache/drive_c/windows/Fonts/"
     local reg="$cache/drive_c/settings.reg"
     # A virtual desktop gives windows their frames and keeps the exit code of 'wine prog.exe';
-    # 96 dpi is the resolution at which the layout is given.
+    # 96 dpi is the resolution at which the layout is given. The Central European "MS Sans Serif"
+    # is registered so that a system with another code page (English) draws the same bitmap font.
     cat >"$reg" <<'EOF'
 REGEDIT4
 
@@ -59,6 +60,9 @@ REGEDIT4
 
 [HKEY_CURRENT_USER\Control Panel\Desktop]
 "LogPixels"=dword:00000060
+
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\Fonts]
+"MS Sans Serif 8,10,12,14,18,24 (Central European)"="sserifee.fon"
 EOF
     env -u DISPLAY wine regedit /S 'C:\settings.reg'
     rm -f "$reg"
