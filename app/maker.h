@@ -1,6 +1,8 @@
 // The maker's line, web address and support e-mail, each in one place.
 #pragma once
 
+#include "app/version.h"
+
 namespace app::maker {
 
 // UTF-8; converted with text::Cz where shown.
@@ -10,6 +12,6 @@ inline constexpr const char* kWebAddress = "www.doplnky.example";
 inline constexpr const char* kWebScheme = "https://";
 inline constexpr const char* kSupportEmail = "podpora@doplnky.example";
 // Shown in the banner after "Verze ".
-inline constexpr const char* kVersion = "1.01 FREE";
+inline constexpr const char* kVersion = WIZARD_VERSION_TEXT;
 
 }  // namespace app::maker
