@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Runs the end-to-end driver against the wizard under Wine on a private Xvfb display.
-# Usage: scripts/run-e2e.sh win32|win64 cs|en
-# Needs scripts/build.sh TARGET first. Screenshots and logs go to build/e2e-TARGET-LOCALE/.
+# Usage: scripts/run-e2e.sh win32|win64 cs|en [BUILD_FOLDER]
+# Needs scripts/build.sh TARGET first (or the Windows build in BUILD_FOLDER). Screenshots and
+# logs go to build/e2e-TARGET-LOCALE/ (BUILD_FOLDER/e2e-LOCALE/ when a build folder is given).
+# The driver runs twice: once before our component is registered, then with it registered.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-target=${1:?usage: run-e2e.sh win32|win64 cs|en}
-lang=${2:?usage: run-e2e.sh win32|win64 cs|en}
+usage="usage: run-e2e.sh win32|win64 cs|en [BUILD_FOLDER]"
+target=${1:?$usage}
+lang=${2:?$usage}
 case "$target" in win32 | win64) ;; *) echo "run-e2e: unknown target '$target'" >&2; exit 2 ;; esac
 case "$lang" in
     cs) locale=cs_CZ.UTF-8 ;;
@@ -14,7 +17,15 @@ case "$lang" in
     *) echo "run-e2e: unknown locale '$lang' (cs, en)" >&2; exit 2 ;;
 esac
 
-build="$root/build/$target"
+if [ -n "${3:-}" ]; then
+    build=$(cd "$3" && pwd)
+    out="$build/e2e-$lang"
+    prefix="$build/wine-e2e-$lang"
+else
+    build="$root/build/$target"
+    out="$root/build/e2e-$target-$lang"
+    prefix="$root/build/wine/e2e-$target-$lang"
+fi
 driver="$build/tests/e2e/e2e_driver.exe"
 program="$build/app/win32/ZamenaKodu.exe"
 component="$build/component/win32/BFTableComponent.dll"
@@ -22,8 +33,6 @@ for f in "$driver" "$program" "$component"; do
     [ -f "$f" ] || { echo "run-e2e: $f is missing; run scripts/build.sh $target" >&2; exit 2; }
 done
 
-out="$root/build/e2e-$target-$lang"
-prefix="$root/build/wine/e2e-$target-$lang"
 rm -rf "$out" && mkdir -p "$out"
 "$root/scripts/wine-prefix.sh" "$prefix"
 eval "$("$root/scripts/wine-prefix.sh" --env "$prefix")"
@@ -51,15 +60,28 @@ export LC_ALL=$locale
 unset LANGUAGE
 
 echo "== e2e $target $locale (display $DISPLAY, output $out)"
+# Runs the driver with its pictures in FOLDER and its log beside them; the driver's exit code.
+drive() {
+    local folder=$1
+    shift
+    mkdir -p "$folder"
+    set +e
+    timeout 300 wine "$driver" "$(windows_path "$program")" "$(windows_path "$folder")" "$@" |
+        tee "$folder/driver.log"
+    local code=${PIPESTATUS[0]}
+    set -e
+    return "$code"
+}
+rc=0
+start=$SECONDS
+drive "$out/unregistered" --unregistered || rc=1
 # Our table-access component stands in for the one that comes with Vazuz A3.
 wine regsvr32 /s "$(windows_path "$component")" ||
     { echo "run-e2e: registering $component failed" >&2; exit 1; }
-set +e
-timeout 300 wine "$driver" "$(windows_path "$program")" "$(windows_path "$out")" | tee "$out/driver.log"
-rc=${PIPESTATUS[0]}
-set -e
+drive "$out" || rc=1
+echo "run-e2e: the driver took $((SECONDS - start)) s"
 
-for bmp in "$out"/*.bmp; do
+for bmp in "$out"/*.bmp "$out"/unregistered/*.bmp; do
     [ -e "$bmp" ] || continue
     convert "$bmp" "${bmp%.bmp}.png" && rm "$bmp"
 done

@@ -22,7 +22,7 @@ LRESULT Ask(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool IsListView(HWND list) { return ClassIs(ClassName(list), WC_LISTVIEWW); }
 
-std::wstring ListViewText(HWND list, HANDLE process, int index) {
+std::wstring ListViewText(HWND list, HANDLE process, int index, int column) {
     constexpr int kChars = 512;
     struct Block {
         LVITEMW item;
@@ -32,7 +32,7 @@ std::wstring ListViewText(HWND list, HANDLE process, int index) {
     if (!remote.get()) return {};
     auto* remoteBlock = static_cast<Block*>(remote.get());
     Block local{};
-    local.item.iSubItem = 0;
+    local.item.iSubItem = column;
     local.item.pszText = remoteBlock->text;
     local.item.cchTextMax = kChars;
     SIZE_T moved = 0;
@@ -69,12 +69,32 @@ std::vector<ListLine> ReadList(HWND list, HANDLE process) {
             // State image 1 is the empty box, 2 the ticked one.
             const LRESULT state =
                 Ask(list, LVM_GETITEMSTATE, static_cast<WPARAM>(i), LVIS_STATEIMAGEMASK);
-            lines.push_back({ListViewText(list, process, i), ((state >> 12) & 0xF) == 2});
+            lines.push_back({ListViewText(list, process, i, 0), ((state >> 12) & 0xF) == 2});
         } else {
             lines.push_back({ListBoxText(list, i), std::nullopt});
         }
     }
     return lines;
+}
+
+bool SetTicked(HWND list, HANDLE process, int index, bool ticked) {
+    RemoteBuffer remote(process, sizeof(LVITEMW));
+    if (!remote.get()) return false;
+    LVITEMW item{};
+    item.stateMask = LVIS_STATEIMAGEMASK;
+    item.state = INDEXTOSTATEIMAGEMASK(ticked ? 2 : 1);
+    SIZE_T moved = 0;
+    return WriteProcessMemory(process, remote.get(), &item, sizeof item, &moved) &&
+           Ask(list, LVM_SETITEMSTATE, static_cast<WPARAM>(index),
+               reinterpret_cast<LPARAM>(remote.get())) == TRUE;
+}
+
+int SelectedLine(HWND list) {
+    return static_cast<int>(Ask(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+std::wstring ListViewCell(HWND list, HANDLE process, int index, int column) {
+    return ListViewText(list, process, index, column);
 }
 
 }  // namespace e2e

@@ -1,4 +1,5 @@
-// Reading the program's check list (a list-view with check boxes, or a list box) from outside.
+// Reading and working the program's lists from outside: the check list (a list-view with check
+// boxes, or a list box) and the picker's grid (a list-view).
 #pragma once
 
 #include <windows.h>
@@ -19,5 +20,13 @@ int ListCount(HWND list);
 // A list-view's texts live in the program's process: they are read through a buffer allocated
 // there, which is why the driver is built for the same target as the program.
 std::vector<ListLine> ReadList(HWND list, HANDLE process);
+
+// Ticks or unticks a list-view's line as a click on its box does: the program hears of it by
+// the list-view's change notification. False when the list-view refused.
+bool SetTicked(HWND list, HANDLE process, int index, bool ticked);
+// A list-view's selected line; -1 when none is.
+int SelectedLine(HWND list);
+// The text of one column of a list-view's line.
+std::wstring ListViewCell(HWND list, HANDLE process, int index, int column);
 
 }  // namespace e2e

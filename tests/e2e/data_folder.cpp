@@ -22,16 +22,6 @@ bool MakeFolder(const std::wstring& path) {
     return CreateDirectoryW(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
-bool WriteBytes(const std::wstring& path, const std::string& bytes) {
-    UniqueFile file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    DWORD written = 0;
-    return file &&
-           WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-                     nullptr) &&
-           written == bytes.size();
-}
-
 // An empty dBase III table with one text field: all that the access check needs to open.
 std::string EmptyTable() {
     constexpr int kFieldLength = 10;
@@ -53,15 +43,34 @@ std::string EmptyTable() {
 
 }  // namespace
 
+bool WriteBytes(const std::wstring& path, const std::string& bytes) {
+    UniqueFile file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    return file &&
+           WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                     nullptr) &&
+           written == bytes.size();
+}
+
 bool MakeDataFolder(const std::wstring& folder, const std::wstring& agendaFolderName,
                     const std::wstring& companyName) {
     const std::wstring agenda = folder + L"\\" + agendaFolderName;
-    // AGENDA.INI is written byte for byte: the INI API would encode in the system's code page,
-    // which under an English locale cannot hold the Czech names.
     return MakeFolder(folder) && MakeFolder(agenda) &&
            WriteBytes(folder + L"\\PRISTUP.DAT", EmptyTable()) &&
-           WriteBytes(agenda + L"\\AGENDA.INI",
+           WriteAgendaIni(agenda, companyName);
+}
+
+bool WriteAgendaIni(const std::wstring& agendaFolder, const std::wstring& companyName) {
+    // Written byte for byte: the INI API would encode in the system's code page, which under an
+    // English locale cannot hold the Czech names.
+    return WriteBytes(agendaFolder + L"\\AGENDA.INI",
                       Windows1250(L"[Údaje o firmě]\r\nNázev-obchodní=" + companyName + L"\r\n"));
+}
+
+UniqueFile HoldExclusively(const std::wstring& path) {
+    return UniqueFile(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 }  // namespace e2e

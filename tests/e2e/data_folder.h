@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "tests/e2e/owned.h"
+
 namespace e2e {
 
 // Creates the data folder with the probe table PRISTUP that the access check opens, and one
@@ -10,5 +12,15 @@ namespace e2e {
 // False when something cannot be written.
 bool MakeDataFolder(const std::wstring& folder, const std::wstring& agendaFolderName,
                     const std::wstring& companyName);
+
+// Writes the file anew with exactly these bytes.
+bool WriteBytes(const std::wstring& path, const std::string& bytes);
+
+// The agenda's AGENDA.INI naming its company, in Windows-1250 as Vazuz A3 writes it.
+bool WriteAgendaIni(const std::wstring& agendaFolder, const std::wstring& companyName);
+
+// Opens an existing file with no sharing at all, as a running Vazuz A3 holds its files: while
+// the handle lives, no other opener can read, write or delete it. Empty when it cannot.
+UniqueFile HoldExclusively(const std::wstring& path);
 
 }  // namespace e2e

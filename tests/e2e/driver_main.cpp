@@ -1,50 +1,36 @@
-// The end-to-end driver: starts the wizard, checks its window and walks it as a person would.
-// Usage: e2e_driver PROGRAM.exe OUTPUT-FOLDER   (screenshots are saved in the output folder)
+// The end-to-end driver: starts the wizard and works it as a person would, scenario after
+// scenario, then reads the tables back.
+// Usage: e2e_driver PROGRAM.exe OUTPUT-FOLDER [--unregistered | --demo]
+//   (no option)     the scenarios that need our component registered
+//   --unregistered  the one that needs it not registered
+//   --demo          a whole merge on the data folder that Vazuz A3's configuration names
+// Screenshots are saved in the output folder, numbered in the order they are taken.
 #include <cstdio>
+#include <string>
 
 #include "tests/e2e/checks.h"
-#include "tests/e2e/data_folder.h"
-#include "tests/e2e/layout.h"
-#include "tests/e2e/program.h"
+#include "tests/e2e/scenarios.h"
 #include "tests/e2e/screenshots.h"
-#include "tests/e2e/wait.h"
-#include "tests/e2e/wizard_walk.h"
-#include "tests/e2e/wizard_window.h"
 
 int wmain(int argc, wchar_t** argv) {
     using namespace e2e;
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: e2e_driver PROGRAM.exe OUTPUT-FOLDER\n");
+    const std::wstring mode = argc == 4 ? argv[3] : L"";
+    if (argc < 3 || argc > 4 || (!mode.empty() && mode != L"--unregistered" && mode != L"--demo")) {
+        std::fprintf(stderr,
+                     "usage: e2e_driver PROGRAM.exe OUTPUT-FOLDER [--unregistered | --demo]\n");
         return 2;
     }
+    const std::wstring exe = argv[1];
     Checks checks;
-    checks.Step("start");
-    if (!checks.Expect(MakeDataFolder(kDataFolder, kAgendaFolder, kCompanyName),
-                       "the data folder " + Utf8(kDataFolder) + " is made")) {
-        return checks.Finish();
+    Screenshots shots(argv[2]);
+    if (mode == L"--unregistered") {
+        UnregisteredScenario(checks, exe, shots);
+    } else if (mode == L"--demo") {
+        DemoScenario(checks, exe, shots);
+    } else {
+        WalkScenario(checks, exe, shots);
+        FullRunScenario(checks, exe, shots);
+        LockedTableScenario(checks, exe, shots);
     }
-    std::optional<Program> program = Program::Start(argv[1]);
-    if (!checks.Expect(program.has_value(), "the program " + Utf8(argv[1]) + " starts")) {
-        return checks.Finish();
-    }
-    Screenshots shots(argv[2], program->Id());
-    HWND main = nullptr;
-    if (!checks.Expect(WaitUntil(
-                           [&] {
-                               main = FindTopLevel(program->Id(), kWizardTitle);
-                               return main != nullptr;
-                           },
-                           kStartTimeoutMs),
-                       "a window titled \"" + Utf8(kWizardTitle) + "\" appears")) {
-        shots.Take(checks, L"no-window");
-        return checks.Finish();
-    }
-    const WizardWindow window(main);
-
-    checks.Step("window");
-    CheckWindowFrame(checks, window);
-    checks.Step("layout");
-    CheckLayout(checks, window);
-    WalkWizard(checks, *program, window, shots);
     return checks.Finish();
 }

@@ -11,15 +11,16 @@ namespace e2e {
 
 class Screenshots {
   public:
-    Screenshots(std::wstring folder, DWORD processId)
-        : folder_(std::move(folder)), processId_(processId) {}
+    explicit Screenshots(std::wstring folder) : folder_(std::move(folder)) {}
+    // The program whose windows are painted before each picture; the numbering goes on.
+    void Follow(DWORD processId) { processId_ = processId; }
     // Lets the program finish painting, then saves "NN-name.bmp"; a failure to save is a
     // failed check.
     void Take(Checks& checks, const std::wstring& name);
 
   private:
     std::wstring folder_;
-    DWORD processId_;
+    DWORD processId_ = 0;
     int taken_ = 0;
 };
 

@@ -2,12 +2,7 @@
 // Finish press's refusals, and Konec.
 #pragma once
 
-#include <string>
-
-#include "tests/e2e/checks.h"
-#include "tests/e2e/program.h"
-#include "tests/e2e/screenshots.h"
-#include "tests/e2e/wizard_window.h"
+#include "tests/e2e/wizard_session.h"
 
 namespace e2e {
 
@@ -17,7 +12,6 @@ inline constexpr wchar_t kAgendaFolder[] = L"Agenda.001";
 inline constexpr wchar_t kCompanyName[] = L"Účetní kancelář Šťastný s.r.o.";
 
 // Ends with the program closed through Konec.
-void WalkWizard(Checks& checks, const Program& program, const WizardWindow& window,
-                Screenshots& shots);
+void WalkWizard(Session& session);
 
 }  // namespace e2e

@@ -1,0 +1,280 @@
+// The whole pass over three agendas as a bookkeeper runs it: 6100 (Equa bank) merged into 5500
+// (Raiffeisenbank), the old code typed with blanks around it, the new one picked.
+#include <filesystem>
+
+#include "tests/e2e/bank_picker.h"
+#include "tests/e2e/check_list.h"
+#include "tests/e2e/data_folder.h"
+#include "tests/e2e/input.h"
+#include "tests/e2e/launch.h"
+#include "tests/e2e/pass_folder.h"
+#include "tests/e2e/scenarios.h"
+#include "tests/e2e/wait.h"
+#include "tests/e2e/wizard_walk.h"
+
+namespace e2e {
+
+namespace {
+
+constexpr wchar_t kVazuzRunning[] =
+    L"Před spuštěním hromadné operace je nutné ukončit na všech stanicích (včetně tohoto "
+    L"počítače) program Vazuz A3.";
+constexpr wchar_t kOldCodeTyped[] = L" 6100 ";
+constexpr wchar_t kNewBankName[] = L"Raiffeisenbank a.s.";
+
+// Firms: codes as bookkeepers type them. Those that trim to 6100 match; "61000" and "6 100" do
+// not.
+const AgendaData kTicked{
+    L"Agenda.001",
+    L"Účetní kancelář Šťastný s.r.o.",
+    Rows{
+        {"1", "Alfa Brno s.r.o.", "6100", "Equa bank a.s."},
+        {"2", "Bětka a syn", " 6100 ", "Equa bank"},
+        {"3", "Čížek Vladimír", "0800", "Česká spořitelna, a.s."},
+        {"4", "Dřevo Šumava v.o.s.", "", ""},
+        {"5", "Exportní Žďár a.s.", "61000", "Equa bank a.s."},
+        {"6", "Filip Řehoř", "\t6100", "Equa"},
+        {"7", "Gama Plzeň s.r.o.", "5500", "Raiffeisenbank a.s."},
+        {"8", "Hora Ústí", "6100", ""},
+        {"9", "Ivo Kříž", "6 100", "Equa bank a.s."},
+    },
+    // Accounts (Druh, CisPartn, Ucet, KodBanky), with the reason each one stays or goes.
+    Rows{
+        {"0", "1", "123456789", "6100"},  // becomes 5500, first of its key: stays
+        {"0", "1", "123456789", "5500"},  // repeats the row above: deleted
+        {"0", "1", "123456789", "0800"},  // another bank: stays
+        {"0", "2", "555", "5500"},        // first of its key: stays
+        {"0", "2", "555", " 6100 "},      // becomes 5500 and repeats the row above: deleted
+        {"1", "1", "123456789", "6100"},  // another kind: becomes 5500, stays
+        {"1", "1", "123456789", "5500"},  // another kind: repeats, but stays
+        {"0", "3", "777", "6100"},        // becomes 5500: stays
+        {"0", "4", "777", "5500"},        // same account of another partner: stays
+        {"0", "5", "999", "0100"},        // first of its key: stays
+        {"0", "5", "999", "0100"},        // repeat from before the pass: deleted
+        {"0", "6", "abc-1", "gibaczpx"},  // after the upper-case one in index order: deleted
+        {"0", "6", "abc-1", "GIBACZPX"},  // first in index order: stays
+        {"2", "7", "888", "6100"},        // another kind: becomes 5500, stays
+    },
+};
+const Rows kTickedFirmsAfter{
+    {"1", "Alfa Brno s.r.o.", "5500", "Raiffeisenbank a.s."},
+    {"2", "Bětka a syn", "5500", "Raiffeisenbank a.s."},
+    {"3", "Čížek Vladimír", "0800", "Česká spořitelna, a.s."},
+    {"4", "Dřevo Šumava v.o.s.", "", ""},
+    {"5", "Exportní Žďár a.s.", "61000", "Equa bank a.s."},
+    {"6", "Filip Řehoř", "5500", "Raiffeisenbank a.s."},
+    {"7", "Gama Plzeň s.r.o.", "5500", "Raiffeisenbank a.s."},
+    {"8", "Hora Ústí", "5500", "Raiffeisenbank a.s."},
+    {"9", "Ivo Kříž", "6 100", "Equa bank a.s."},
+};
+const Rows kTickedAccountsAfter{
+    {"0", "1", "123456789", "5500"}, {"0", "1", "123456789", "0800"},
+    {"0", "2", "555", "5500"},       {"1", "1", "123456789", "5500"},
+    {"1", "1", "123456789", "5500"}, {"0", "3", "777", "5500"},
+    {"0", "4", "777", "5500"},       {"0", "5", "999", "0100"},
+    {"0", "6", "abc-1", "GIBACZPX"}, {"2", "7", "888", "5500"},
+};
+
+// Would change at every turn if the pass went in.
+const AgendaData kUnticked{
+    L"Agenda.002",
+    L"Stavby Hradec a.s.",
+    Rows{{"1", "Mlýn Otava s.r.o.", "6100", "Equa bank a.s."},
+         {"2", "Nábytek Jihlava", "5500", "Raiffeisenbank a.s."}},
+    Rows{{"0", "1", "100200", "6100"}, {"0", "1", "100200", "5500"}},
+};
+
+const AgendaData kWithoutAccounts{
+    L"Agenda.003",
+    L"Pekárna Dvořák v.o.s.",
+    Rows{{"1", "Jelen a.s.", "6100", "Equa bank a.s."},
+         {"2", "Karel Novák", "0100", "Komerční banka, a.s."},
+         {"3", "Lípa s.r.o.", "  6100  ", "Equa bank, a.s."}},
+    std::nullopt,
+};
+const Rows kWithoutAccountsFirmsAfter{{"1", "Jelen a.s.", "5500", "Raiffeisenbank a.s."},
+                                      {"2", "Karel Novák", "0100", "Komerční banka, a.s."},
+                                      {"3", "Lípa s.r.o.", "5500", "Raiffeisenbank a.s."}};
+
+class FullRun {
+  public:
+    FullRun(Session& session, const std::filesystem::path& folder)
+        : s_(session), checks_(session.checks()), codes_(session.codes()), folder_(folder) {}
+
+    bool ToPage3();
+    bool PickerOnOldCode();
+    bool PickNewCode();
+    void RefusedWhileHeld();
+    bool Finish();
+    void ExpectTables(const FolderBytes& untickedBefore);
+
+  private:
+    void ExpectFields(const std::wstring& oldCode, const std::wstring& newCode,
+                      const std::wstring& name);
+    std::optional<BankPicker> OpenPicker(HWND button);
+
+    Session& s_;
+    Checks& checks_;
+    const CodeControls& codes_;
+    const std::filesystem::path folder_;
+};
+
+bool FullRun::ToPage3() {
+    checks_.Step("full run: page 2, the second agenda unticked");
+    if (!s_.OpenFolder(kDataFolder, 3)) return false;
+    HANDLE process = s_.program().Handle();
+    std::vector<ListLine> lines = ReadList(s_.AgendaList(), process);
+    const AgendaData* agendas[] = {&kTicked, &kUnticked, &kWithoutAccounts};
+    for (std::size_t i = 0; i < lines.size() && i < 3; ++i) {
+        checks_.ExpectEqual(lines[i].text, agendas[i]->company, "agenda line text");
+        checks_.Expect(lines[i].ticked.value_or(false), "agenda line ticked at first");
+    }
+    checks_.Expect(SetTicked(s_.AgendaList(), process, 1, false), "the second agenda unticked");
+    const std::vector<bool> wanted{true, false, true};
+    checks_.Expect(WaitUntil([&] {
+                       std::vector<bool> ticks;
+                       for (const ListLine& line : ReadList(s_.AgendaList(), process)) {
+                           ticks.push_back(line.ticked.value_or(false));
+                       }
+                       return ticks == wanted;
+                   }),
+                   "the list shows the first and third agendas ticked");
+    s_.Shot(L"full-run-page2");
+
+    checks_.Step("full run: page 3");
+    PostClick(s_.window().Next());
+    if (!s_.ExpectState(kReady)) return false;
+    s_.ExpectStatus(kReadyStatus);
+    return true;
+}
+
+void FullRun::ExpectFields(const std::wstring& oldCode, const std::wstring& newCode,
+                           const std::wstring& name) {
+    checks_.ExpectEqual(Text(codes_.oldCode), oldCode, "old code");
+    checks_.ExpectEqual(Text(codes_.newCode), newCode, "new code");
+    checks_.ExpectEqual(Text(codes_.bankName), name, "bank name");
+}
+
+std::optional<BankPicker> FullRun::OpenPicker(HWND button) {
+    PostClick(button);
+    std::optional<BankPicker> picker =
+        BankPicker::WaitFor(s_.program().Id(), s_.program().Handle());
+    checks_.Expect(picker.has_value(), "the picker \"Banky\" comes up with its grid, OK, Storno");
+    return picker;
+}
+
+bool FullRun::PickerOnOldCode() {
+    checks_.Step("full run: the picker on a typed old code, left with Storno");
+    if (!s_.TypeInto(codes_.oldCode, L"6100", "old code")) return false;
+    std::optional<BankPicker> picker = OpenPicker(codes_.pickOld);
+    if (!picker) return false;
+    const BankRow equa{L"Equa bank a.s.", L"6100"};
+    checks_.Expect(WaitUntil([&] { return picker->Selected() == equa; }),
+                   "the picker opens on Equa bank; it shows " + Describe(picker->Selected()));
+    s_.Shot(L"picker-on-6100");
+    const BankRow sporitelna{L"Česká spořitelna, a.s.", L"0800"};
+    checks_.Expect(picker->MoveTo(L"0800") && picker->Selected() == sporitelna,
+                   "the arrow keys move to Česká spořitelna; the picker shows " +
+                       Describe(picker->Selected()));
+    PostClick(picker->Storno());
+    checks_.Expect(WaitForPickerClosed(s_.program().Id()), "Storno closes the picker");
+    if (!s_.ExpectState(kReady)) return false;
+    ExpectFields(L"6100", L"", L"");
+    return true;
+}
+
+bool FullRun::PickNewCode() {
+    checks_.Step("full run: the old code typed with blanks, the new code picked");
+    if (!s_.Retype(codes_.oldCode, kOldCodeTyped, "old code")) return false;
+    std::optional<BankPicker> picker = OpenPicker(codes_.pickNew);
+    if (!picker) return false;
+    // An empty field opens the picker on the row last selected, also after Storno.
+    const BankRow sporitelna{L"Česká spořitelna, a.s.", L"0800"};
+    checks_.Expect(WaitUntil([&] { return picker->Selected() == sporitelna; }),
+                   "the picker opens on the row last selected, Česká spořitelna; it shows " +
+                       Describe(picker->Selected()));
+    const BankRow raiffeisen{kNewBankName, L"5500"};
+    checks_.Expect(
+        picker->MoveTo(L"5500") && picker->Selected() == raiffeisen,
+        "the arrow keys move to Raiffeisenbank; the picker shows " + Describe(picker->Selected()));
+    s_.Shot(L"picker-on-5500");
+    PostClick(picker->Ok());
+    checks_.Expect(WaitForPickerClosed(s_.program().Id()), "OK closes the picker");
+    if (!s_.ExpectState(kReady)) return false;
+    checks_.Expect(WaitUntil([&] { return Text(codes_.newCode) == L"5500"; }),
+                   "the new code is filled in");
+    ExpectFields(kOldCodeTyped, L"5500", kNewBankName);
+    s_.Shot(L"page3-before-run");
+    return true;
+}
+
+void FullRun::RefusedWhileHeld() {
+    checks_.Step("full run: Finish while Vazuz A3 holds NET.ACC");
+    const FolderBytes before = ReadFolderBytes(checks_, folder_);
+    {
+        UniqueFile held = HoldExclusively((folder_ / L"NET.ACC").wstring());
+        if (!checks_.Expect(static_cast<bool>(held), "NET.ACC held open")) return;
+        PostClick(s_.window().Next());
+        s_.AnswerOk(kWarning, kVazuzRunning, L"warning-vazuz-running");
+        s_.ExpectState(kReady);
+        ExpectFields(kOldCodeTyped, L"5500", kNewBankName);
+        s_.ExpectStatus(kReadyStatus);
+    }
+    ExpectSameBytes(checks_, before, ReadFolderBytes(checks_, folder_),
+                    "the data folder after the refused Finish");
+}
+
+bool FullRun::Finish() {
+    checks_.Step("full run: Finish once NET.ACC is free");
+    PostClick(s_.window().Next());
+    s_.AnswerOk(kInformation, kDoneStatus, L"information-done");
+    if (!s_.ExpectState(kDone)) return false;
+    s_.ExpectStatus(kDoneStatus);
+    ExpectFields(kOldCodeTyped, L"5500", kNewBankName);
+    s_.Shot(L"page3-after-run");
+    return true;
+}
+
+void FullRun::ExpectTables(const FolderBytes& untickedBefore) {
+    checks_.Step("full run: the tables");
+    checks_.Expect(!std::filesystem::exists(folder_ / L"NET.ACC"), "NET.ACC was deleted");
+    ExpectTable(checks_, FirmsTable(folder_, kTicked), kTickedFirmsAfter, kTicked.firms->size());
+    ExpectTable(checks_, AccountsTable(folder_, kTicked), kTickedAccountsAfter,
+                kTicked.accounts->size());
+    ExpectSameBytes(checks_, untickedBefore, ReadFolderBytes(checks_, folder_ / kUnticked.folder),
+                    "the unticked agenda");
+    ExpectTable(checks_, FirmsTable(folder_, kWithoutAccounts), kWithoutAccountsFirmsAfter,
+                kWithoutAccounts.firms->size());
+    checks_.Expect(!std::filesystem::exists(folder_ / kWithoutAccounts.folder / L"ADUCBAN.DAT"),
+                   "no ADUCBAN was made in the agenda that had none");
+    ExpectTable(checks_, folder_ / L"BANKY", Banks(), Banks().size());
+}
+
+}  // namespace
+
+void FullRunScenario(Checks& checks, const std::wstring& exe, Screenshots& shots) {
+    checks.Step("full run: data folder");
+    const std::filesystem::path folder = kDataFolder;
+    if (!MakePassFolder(checks, folder, {kTicked, kUnticked, kWithoutAccounts})) return;
+    const FolderBytes untickedBefore = ReadFolderBytes(checks, folder / kUnticked.folder);
+    if (!checks.Expect(WriteBytes((folder / L"NET.ACC").wstring(), ""), "NET.ACC written")) {
+        return;
+    }
+    std::unique_ptr<Wizard> wizard = StartWizard(checks, exe, shots);
+    if (!wizard || !wizard->session().FoundControls()) return;
+    Session& session = wizard->session();
+    FullRun run(session, folder);
+    if (!run.ToPage3() || !run.PickerOnOldCode() || !run.PickNewCode()) {
+        session.Shot(L"full-run-stopped");
+        return;
+    }
+    run.RefusedWhileHeld();
+    if (!run.Finish()) {
+        session.Shot(L"full-run-stopped");
+        return;
+    }
+    session.Quit();
+    run.ExpectTables(untickedBefore);
+}
+
+}  // namespace e2e

@@ -1,0 +1,115 @@
+// A table that another program holds stops the pass in the middle: what was saved stays saved,
+// the agendas after it are not touched, and the window can be used again. The codes here are
+// SWIFT codes typed in lower case with blanks around them.
+#include <filesystem>
+
+#include "tests/e2e/data_folder.h"
+#include "tests/e2e/input.h"
+#include "tests/e2e/launch.h"
+#include "tests/e2e/pass_folder.h"
+#include "tests/e2e/scenarios.h"
+#include "tests/e2e/wizard_walk.h"
+
+namespace e2e {
+
+namespace {
+
+constexpr wchar_t kOldCode[] = L" eqbkczpp ";
+constexpr wchar_t kNewCode[] = L" rzbcczpp ";
+constexpr wchar_t kNewName[] = L"Raiffeisenbank, pobočka Žďár";
+constexpr wchar_t kOpenFailed[] =
+    L"Nastala chyba při otevírání databáze C:\\data\\AGENDA.002\\ADRESARF.DAT";
+
+const AgendaData kFirst{
+    L"Agenda.001",
+    L"Účetní kancelář Šťastný s.r.o.",
+    Rows{
+        {"1", "Alfa Brno s.r.o.", "EQBKCZPP", "Equa bank a.s."},
+        {"2", "Bětka a syn", "eqbkczpp", "Equa bank"},
+        {"3", "Čížek Vladimír", " EqbkCzpp ", "Equa"},
+        {"4", "Dřevo Šumava v.o.s.", "EQBKCZPPXXX", "Equa bank a.s."},
+        {"5", "Exportní Žďár a.s.", "6100", "Equa bank a.s."},
+    },
+    Rows{
+        {"0", "1", "2001", "eqbkczpp"},  // becomes RZBCCZPP, first of its key: stays
+        {"0", "1", "2001", "RZBCCZPP"},  // repeats the row above: deleted
+        {"0", "2", "2002", "EQBKCZPP"},  // becomes RZBCCZPP: stays
+    },
+};
+// The new code trimmed and upper-cased, the name as typed.
+const Rows kFirstFirmsAfter{
+    {"1", "Alfa Brno s.r.o.", "RZBCCZPP", "Raiffeisenbank, pobočka Žďár"},
+    {"2", "Bětka a syn", "RZBCCZPP", "Raiffeisenbank, pobočka Žďár"},
+    {"3", "Čížek Vladimír", "RZBCCZPP", "Raiffeisenbank, pobočka Žďár"},
+    {"4", "Dřevo Šumava v.o.s.", "EQBKCZPPXXX", "Equa bank a.s."},
+    {"5", "Exportní Žďár a.s.", "6100", "Equa bank a.s."},
+};
+const Rows kFirstAccountsAfter{{"0", "1", "2001", "RZBCCZPP"}, {"0", "2", "2002", "RZBCCZPP"}};
+
+const AgendaData kLocked{
+    L"Agenda.002",
+    L"Stavby Hradec a.s.",
+    Rows{{"1", "Mlýn Otava s.r.o.", "eqbkczpp", "Equa bank a.s."}},
+    Rows{{"0", "1", "100200", "EQBKCZPP"}, {"0", "1", "100200", "RZBCCZPP"}},
+};
+const AgendaData kAfterLocked{
+    L"Agenda.003",
+    L"Pekárna Dvořák v.o.s.",
+    Rows{{"1", "Jelen a.s.", "EQBKCZPP", "Equa bank a.s."}},
+    Rows{{"0", "1", "300400", "eqbkczpp"}},
+};
+
+}  // namespace
+
+void LockedTableScenario(Checks& checks, const std::wstring& exe, Screenshots& shots) {
+    checks.Step("locked table: data folder");
+    const std::filesystem::path folder = kDataFolder;
+    if (!MakePassFolder(checks, folder, {kFirst, kLocked, kAfterLocked})) return;
+    const FolderBytes lockedBefore = ReadFolderBytes(checks, folder / kLocked.folder);
+    const FolderBytes laterBefore = ReadFolderBytes(checks, folder / kAfterLocked.folder);
+    std::unique_ptr<Wizard> wizard = StartWizard(checks, exe, shots);
+    if (!wizard || !wizard->session().FoundControls()) return;
+    Session& s = wizard->session();
+    const CodeControls& codes = s.codes();
+
+    checks.Step("locked table: page 3");
+    if (!s.OpenFolder(kDataFolder, 3)) return;
+    PostClick(s.window().Next());
+    if (!s.ExpectState(kReady) || !s.TypeInto(codes.oldCode, kOldCode, "old code") ||
+        !s.TypeInto(codes.newCode, kNewCode, "new code") ||
+        !s.TypeInto(codes.bankName, kNewName, "bank name")) {
+        s.Shot(L"locked-table-stopped");
+        return;
+    }
+
+    checks.Step("locked table: Finish while the second agenda's ADRESARF is held");
+    {
+        UniqueFile held = HoldExclusively((folder / kLocked.folder / L"ADRESARF.DAT").wstring());
+        if (!checks.Expect(static_cast<bool>(held), "ADRESARF.DAT of the second agenda held")) {
+            return;
+        }
+        PostClick(s.window().Next());
+        s.AnswerOk(kError, kOpenFailed, L"error-locked-table");
+        if (!s.ExpectState(kReady)) {
+            s.Shot(L"locked-table-stopped");
+            return;
+        }
+        s.ExpectStatus(kFailedStatus);
+        checks.ExpectEqual(Text(codes.oldCode), kOldCode, "old code kept");
+        checks.ExpectEqual(Text(codes.newCode), kNewCode, "new code kept");
+        checks.ExpectEqual(Text(codes.bankName), kNewName, "bank name kept");
+        s.Shot(L"page3-after-error");
+    }
+    s.Quit();
+
+    checks.Step("locked table: the tables");
+    ExpectTable(checks, FirmsTable(folder, kFirst), kFirstFirmsAfter, kFirst.firms->size());
+    ExpectTable(checks, AccountsTable(folder, kFirst), kFirstAccountsAfter,
+                kFirst.accounts->size());
+    ExpectSameBytes(checks, lockedBefore, ReadFolderBytes(checks, folder / kLocked.folder),
+                    "the agenda whose table was held");
+    ExpectSameBytes(checks, laterBefore, ReadFolderBytes(checks, folder / kAfterLocked.folder),
+                    "the agenda after it");
+}
+
+}  // namespace e2e

@@ -1,0 +1,28 @@
+// The driver's scenarios. Each starts the wizard on its own data folder and ends it.
+#pragma once
+
+#include <string>
+
+#include "tests/e2e/checks.h"
+#include "tests/e2e/screenshots.h"
+
+namespace e2e {
+
+// Window, layout, the pages forward and back and Finish's refusals, on a folder with one agenda.
+void WalkScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
+
+// Three agendas, the second unticked, the third without ADUCBAN: the picker on the old and the
+// new code, Finish refused while NET.ACC is held, then the whole pass, and every table read back.
+void FullRunScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
+
+// The second agenda's ADRESARF held by another program: the pass stops there with its error.
+void LockedTableScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
+
+// Our component not registered: page 2's Next shows the access-check message.
+void UnregisteredScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
+
+// The demo: a whole merge of 6100 into 5500 on the data folder that Vazuz A3's configuration
+// names, with a picture of every page and a before/after summary of each agenda.
+void DemoScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
+
+}  // namespace e2e
