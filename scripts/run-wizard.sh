@@ -1,32 +1,61 @@
 #!/usr/bin/env bash
-# Runs the wizard (the win32 build) under Wine. On $DISPLAY when there is one: the wizard stays
-# open until you close it. Otherwise on a private Xvfb display: it is closed again once its
-# window is up. Either way a screenshot is saved to build/run/wizard.png.
+# The demo. Builds the wizard (win32) with our table-access component, writes a sample Vazuz A3
+# data folder into a Wine prefix under build/wine/run, with Vazuz A3's setup.ini and dizo3.ini
+# pointing at it and our component registered, and starts the wizard on it.
+# - On $DISPLAY: the wizard stays open for you; the script ends when you close it.
+# - With no display: on a private Xvfb display the end-to-end driver merges 6100 (Equa bank)
+#   into 5500 (Raiffeisenbank) as a person would, saves a picture of every page to build/run/
+#   and prints what changed in each agenda.
+# Usage: scripts/run-wizard.sh
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" win32
 
-program="$root/build/win32/app/win32/ZamenaKodu.exe"
+# The sample data generator (and the table dump, handy for looking at the tables) are native
+# programs; only they are built of the native build.
+native="$root/build/native"
+if [ ! -f "$native/CMakeCache.txt" ]; then
+    generator=()
+    if command -v ninja >/dev/null; then generator=(-G Ninja); fi
+    cmake -S "$root" -B "$native" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+fi
+cmake --build "$native" --target make_sample_data table_dump >/dev/null
+
+build="$root/build/win32"
+program="$build/app/win32/ZamenaKodu.exe"
+driver="$build/tests/e2e/e2e_driver.exe"
+component="$build/component/win32/BFTableComponent.dll"
 run="$root/build/run"
 prefix="$root/build/wine/run"
-mkdir -p "$run"
+rm -rf "$run" && mkdir -p "$run"
 "$root/scripts/wine-prefix.sh" "$prefix"
 eval "$("$root/scripts/wine-prefix.sh" --env "$prefix")"
 export LC_ALL=cs_CZ.UTF-8
+unset LANGUAGE
+
+# Vazuz A3's configuration as its installer leaves it: setup.ini names the shared folder, whose
+# dizo3.ini names the data folder. INI files of Windows, with CR LF line ends.
+common="$prefix/drive_c/Program Files/REZAZO SOFTWARE/Common Files"
+mkdir -p "$common"
+printf '[InstParams]\r\nLocalPath=C:\\Program Files\\REZAZO SOFTWARE\\Common Files\\\r\n' \
+    >"$common/setup.ini"
+printf '[Directory]\r\nDataRoot=C:\\VazuzA3\\DATA\r\n' >"$common/dizo3.ini"
+
+echo "run-wizard: sample data folder C:\\VazuzA3\\DATA ($prefix/drive_c/VazuzA3/DATA)"
+"$native/tools/sample_data/make_sample_data" "$prefix/drive_c/VazuzA3/DATA"
 
 xvfb_pid=
 cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        wineserver -k 2>/dev/null || true
-        wineserver -w 2>/dev/null || true
-        kill "$xvfb_pid" 2>/dev/null || true
-    fi
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
+    # Xvfb picks a free display itself and writes its number to the given descriptor.
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$run/display" 2>"$run/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
@@ -37,35 +66,31 @@ if [ -z "${DISPLAY:-}" ]; then
     export DISPLAY=":$(head -1 "$run/display")"
 fi
 
-echo "run-wizard: starting $program on $DISPLAY"
-(cd "$(dirname "$program")" && wine "$program") &
-wine_pid=$!
-
-# Wine draws the wizard inside its virtual desktop, one X window. The wizard is up once the
-# desktop's centre, where the window is centred, no longer shows the desktop's own colour and
-# two pictures in a row are the same (painting has ended).
-desktop=
-previous=
-shot="$run/wizard.png"
-rm -f "$shot"
-for _ in $(seq 300); do
-    kill -0 "$wine_pid" 2>/dev/null || { echo "run-wizard: the wizard ended early" >&2; exit 1; }
-    [ -n "$desktop" ] || desktop=$(xdotool search --name ' - Wine desktop$' 2>/dev/null | head -1 || true)
-    if [ -n "$desktop" ] && import -window "$desktop" "$run/candidate.png" 2>/dev/null; then
-        read -r centre corner current < <(convert "$run/candidate.png" \
-            -format '%[pixel:p{512,384}] %[pixel:p{2,2}] %#\n' info:)
-        if [ "$centre" != "$corner" ] && [ "$current" = "$previous" ]; then
-            mv "$run/candidate.png" "$shot"
-            break
-        fi
-        previous=$current
-    fi
-    sleep 0.2
-done
-[ -f "$shot" ] || { echo "run-wizard: the wizard's window did not come up" >&2; exit 1; }
-echo "run-wizard: the wizard is up; screenshot saved to $shot"
+windows_path() { echo "Z:$1" | tr / '\\'; }
+# Our table-access component stands in for the one that comes with Vazuz A3.
+wine regsvr32 /s "$(windows_path "$component")" ||
+    { echo "run-wizard: registering $component failed" >&2; exit 1; }
 
 if [ -z "$xvfb_pid" ]; then
-    echo "run-wizard: close the wizard to end"
-    wait "$wine_pid"
+    echo "run-wizard: the wizard is on $DISPLAY; close it to end"
+    cd "$(dirname "$program")"
+    wine "$program"
+    exit 0
 fi
+
+echo "run-wizard: no display; merging 6100 into 5500 on Xvfb $DISPLAY"
+set +e
+timeout 300 wine "$driver" "$(windows_path "$program")" "$(windows_path "$run")" --demo |
+    tee "$run/demo.log"
+rc=${PIPESTATUS[0]}
+set -e
+for bmp in "$run"/*.bmp; do
+    [ -e "$bmp" ] || continue
+    convert "$bmp" "${bmp%.bmp}.png" && rm "$bmp"
+done
+if [ "$rc" -ne 0 ]; then
+    echo "run-wizard: the demo FAILED (exit $rc); pictures in $run" >&2
+    exit 1
+fi
+echo "run-wizard: done; a picture of every page in $run:"
+ls "$run"/*.png
