@@ -5,6 +5,7 @@
 #include "ui/win32/button_peer.h"
 #include "ui/win32/check_list_peer.h"
 #include "ui/win32/edit_peer.h"
+#include "ui/win32/grid_peer.h"
 #include "ui/win32/label_peer.h"
 #include "ui/win32/static_peers.h"
 #include "ui/win32/wide_text.h"
@@ -104,6 +105,8 @@ std::unique_ptr<Peer> FormWindow::MakePeer(Control& control, ContainerPeer& pare
             return std::make_unique<ImagePeer>(static_cast<Image&>(control), *this, parent);
         case ControlKind::Bevel:
             return std::make_unique<BevelPeer>(control, *this, parent);
+        case ControlKind::DataGrid:
+            return std::make_unique<GridPeer>(static_cast<DataGrid&>(control), *this, parent);
         default:
             throw std::logic_error("no window for control " + control.Name());
     }
