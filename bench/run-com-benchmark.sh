@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The replacement pass of the 32-bit program through our 32-bit component under Wine, against a
+# bare walk through the same component: builds win32 (and the native sample data generator),
+# generates one agenda of each size given, registers the component in a fresh Wine prefix and
+# runs com_pass_benchmark. The figures are printed and kept in <win32 build>/com-bench/figures.txt.
+# Usage: bench/run-com-benchmark.sh [--win32-build DIR] [--native-build DIR] [--rounds N] [FIRMS...]
+#   FIRMS: firms of the one agenda of each data folder (default: 20000 200000).
+#   --win32-build/--native-build: configured build folders to build in instead of build/win32
+#   (made by scripts/build.sh win32) and build/native.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+win32_build=
+native_build=
+rounds=3
+sizes=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --win32-build) win32_build=$(cd "${2:?}" && pwd); shift 2 ;;
+        --native-build) native_build=$(cd "${2:?}" && pwd); shift 2 ;;
+        --rounds) rounds=${2:?}; shift 2 ;;
+        -*) echo "run-com-benchmark: unknown option $1" >&2; exit 2 ;;
+        *) sizes+=("$1"); shift ;;
+    esac
+done
+[ ${#sizes[@]} -gt 0 ] || sizes=(20000 200000)
+
+if [ -z "$win32_build" ]; then
+    "$root/scripts/build.sh" win32
+    win32_build="$root/build/win32"
+else
+    cmake --build "$win32_build" --target BFTableComponent com_pass_benchmark
+fi
+if [ -z "$native_build" ]; then
+    native_build="$root/build/native"
+    [ -f "$native_build/CMakeCache.txt" ] || "$root/scripts/build.sh" native
+fi
+cmake --build "$native_build" --target make_sample_data
+
+dll="$win32_build/component/win32/BFTableComponent.dll"
+program="$win32_build/bench/win32/com_pass_benchmark.exe"
+generator="$native_build/tools/sample_data/make_sample_data"
+for f in "$dll" "$program" "$generator"; do
+    [ -f "$f" ] || { echo "run-com-benchmark: $f is missing" >&2; exit 2; }
+done
+
+windows_path() { echo "Z:$1" | tr / '\\'; }
+
+out="$win32_build/com-bench"
+mkdir -p "$out"
+folders=()
+for firms in "${sizes[@]}"; do
+    data="$out/data-$firms"
+    echo "== sample data: one agenda of $firms firms -> $data"
+    rm -rf "$data" "$data.work"
+    "$generator" "$data" --seed 7 --firms "$firms" --agendas 1
+    folders+=("$(windows_path "$data")")
+done
+
+prefix="$out/wine"
+echo "== Wine prefix $prefix"
+"$root/scripts/wine-prefix.sh" "$prefix"
+eval "$("$root/scripts/wine-prefix.sh" --env "$prefix")"
+export LC_ALL=cs_CZ.UTF-8
+# Nothing here opens a window.
+unset DISPLAY WAYLAND_DISPLAY
+finish() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+}
+trap finish EXIT
+
+echo "== register the 32-bit component"
+# With no display Wine complains that it cannot start its desktop; that does not matter here.
+if ! wine 'C:\windows\syswow64\regsvr32.exe' /s "$(windows_path "$dll")" >"$out/regsvr32.log" 2>&1; then
+    cat "$out/regsvr32.log" >&2
+    echo "run-com-benchmark: regsvr32 failed" >&2
+    exit 1
+fi
+
+echo "== com_pass_benchmark (best of $rounds)"
+wine "$program" --rounds "$rounds" "${folders[@]}" | tr -d '\r' | tee "$out/figures.txt"
