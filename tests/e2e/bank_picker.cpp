@@ -46,7 +46,7 @@ std::optional<BankPicker> BankPicker::WaitFor(DWORD processId, HANDLE process) {
         HWND ok = Found(FindByCaption(window, L"Button", L"OK"));
         HWND storno = Found(FindByCaption(window, L"Button", L"Storno"));
         if (!grid || !ok || !storno) return false;
-        picker = BankPicker(window, grid, ok, storno, process);
+        picker = BankPicker(grid, ok, storno, process);
         return true;
     });
     return picker;

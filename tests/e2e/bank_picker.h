@@ -24,7 +24,6 @@ class BankPicker {
     // Waits for the picker of the process to come up with its grid and buttons.
     static std::optional<BankPicker> WaitFor(DWORD processId, HANDLE process);
 
-    HWND Window() const { return window_; }
     HWND Ok() const { return ok_; }
     HWND Storno() const { return storno_; }
     // The grid's selected row; none when no row is selected.
@@ -34,10 +33,9 @@ class BankPicker {
     bool MoveTo(const std::wstring& code) const;
 
   private:
-    BankPicker(HWND window, HWND grid, HWND ok, HWND storno, HANDLE process)
-        : window_(window), grid_(grid), ok_(ok), storno_(storno), process_(process) {}
+    BankPicker(HWND grid, HWND ok, HWND storno, HANDLE process)
+        : grid_(grid), ok_(ok), storno_(storno), process_(process) {}
 
-    HWND window_;
     HWND grid_;
     HWND ok_;
     HWND storno_;

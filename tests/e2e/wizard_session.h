@@ -98,10 +98,10 @@ class Session {
     // Konec, and the program ends with exit code 0.
     void Quit();
 
+  private:
     // What the window shows instead of the state's page and caption.
     std::string Missed(const State& state) const;
 
-  private:
     Checks& checks_;
     const Program& program_;
     const WizardWindow& window_;
