@@ -207,12 +207,17 @@ Agenda MakeAgenda(std::uint64_t seed, int firmCount) {
 
 std::size_t DuplicatesAfterMerge(const std::vector<Account>& accounts, std::string_view oldCode,
                                  std::string_view newCode) {
+    // A table gives its text back without the trailing blanks of the field's padding.
+    auto asStored = [](const std::string& value) {
+        return value.substr(0, value.find_last_not_of(' ') + 1);
+    };
     std::set<std::pair<long, std::string>> seen;
     std::size_t duplicates = 0;
     for (const Account& account : accounts) {
         if (account.kind != 0) continue;
         bool merged = text::AnsiUpperCase(text::Trim(account.bankCode)) == oldCode;
-        std::string key = account.number + "/" + (merged ? std::string(newCode) : account.bankCode);
+        std::string key = asStored(account.number) + "/" +
+                          (merged ? std::string(newCode) : asStored(account.bankCode));
         if (!seen.emplace(account.partner, text::AnsiUpperCase(key)).second) ++duplicates;
     }
     return duplicates;
