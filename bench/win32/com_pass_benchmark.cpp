@@ -21,7 +21,7 @@
 #include "bench/win32/work_folder.h"
 #include "component/engine/table.h"
 #include "tableaccess/win32/com_connection.h"
-#include "tableaccess/win32/owners.h"
+#include "win32/owners.h"
 #include "ui/headless/headless_services.h"
 
 namespace {

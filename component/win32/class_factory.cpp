@@ -4,7 +4,7 @@
 #include <new>
 
 #include "component/win32/bftable_object.h"
-#include "tableaccess/win32/owners.h"
+#include "win32/owners.h"
 
 namespace component {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "component/win32/bftable_component.h"
-#include "tableaccess/win32/owners.h"
+#include "win32/owners.h"
 #include "tableaccess/win32/wide_text.h"
 
 namespace component {

@@ -5,7 +5,7 @@
 #include "component/win32/bftable_component.h"
 #include "component/win32/com_barrier.h"
 #include "component/win32/server_module.h"
-#include "tableaccess/win32/owners.h"
+#include "win32/owners.h"
 
 namespace component {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "tableaccess/win32/owners.h"
+#include "win32/owners.h"
 
 namespace component {
 

@@ -6,7 +6,7 @@
 
 #include "tableaccess/table_connection.h"
 #include "tableaccess/win32/ibftable.h"
-#include "tableaccess/win32/owners.h"
+#include "win32/owners.h"
 
 namespace tableaccess {
 

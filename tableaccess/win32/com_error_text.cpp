@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "tableaccess/table_access_error.h"
-#include "tableaccess/win32/owners.h"
+#include "win32/owners.h"
 #include "tableaccess/win32/wide_text.h"
 
 namespace tableaccess {

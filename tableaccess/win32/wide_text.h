@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "tableaccess/win32/owners.h"
+#include "win32/owners.h"
 #include "text/ansi_text.h"
 
 namespace win32 {

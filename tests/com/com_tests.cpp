@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tableaccess/win32/owners.h"
+#include "win32/owners.h"
 #include "tests/com/checks.h"
 #include "tests/com/com_checks.h"
 #include "tests/com/sample_tables.h"

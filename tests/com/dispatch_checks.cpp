@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tableaccess/win32/ibftable.h"
-#include "tableaccess/win32/owners.h"
+#include "win32/owners.h"
 #include "tableaccess/win32/wide_text.h"
 #include "tests/com/com_checks.h"
 

@@ -14,16 +14,16 @@ UINT CheckState(bool checked) { return INDEXTOSTATEIMAGEMASK(checked ? 2 : 1); }
 UniqueImageList MakeCheckBoxes(int size) {
     UniqueImageList boxes(ImageList_Create(size, size, ILC_COLOR24, 2, 0));
     ScreenDc screen;
-    UniqueMemoryDc dc(CreateCompatibleDC(screen.Get()));
+    UniqueMemoryDc dc(CreateCompatibleDC(screen.get()));
     for (UINT state : {0u, static_cast<UINT>(DFCS_CHECKED)}) {
-        UniqueBitmap box(CreateCompatibleBitmap(screen.Get(), size, size));
+        UniqueBitmap box(CreateCompatibleBitmap(screen.get(), size, size));
         {
-            SelectedObject selected(dc.Get(), box.Get());
+            SelectedObject selected(dc.get(), box.get());
             RECT rect{0, 0, size, size};
-            FillRect(dc.Get(), &rect, GetSysColorBrush(COLOR_WINDOW));
-            DrawFrameControl(dc.Get(), &rect, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_FLAT | state);
+            FillRect(dc.get(), &rect, GetSysColorBrush(COLOR_WINDOW));
+            DrawFrameControl(dc.get(), &rect, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_FLAT | state);
         }
-        ImageList_Add(boxes.Get(), box.Get(), nullptr);
+        ImageList_Add(boxes.get(), box.get(), nullptr);
     }
     return boxes;
 }
@@ -40,7 +40,7 @@ CheckListPeer::CheckListPeer(CheckListBox& list, FormWindow& form, ContainerPeer
     // Boxes of the line's height replace the list-view's own, which are taller; the list-view's
     // own list is then ours to free.
     boxes_ = MakeCheckBoxes(boxSize_);
-    UniqueImageList replaced(ListView_SetImageList(Hwnd(), boxes_.Get(), LVSIL_STATE));
+    UniqueImageList replaced(ListView_SetImageList(Hwnd(), boxes_.get(), LVSIL_STATE));
     LVCOLUMNW column{};
     column.mask = LVCF_WIDTH;
     ListView_InsertColumn(Hwnd(), 0, &column);
@@ -103,7 +103,7 @@ void CheckListPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
     SendMessageW(Hwnd(), LVM_GETITEMRECT, item.itemID, reinterpret_cast<LPARAM>(&icon));
     RECT box{item.rcItem.left, item.rcItem.top, icon.left, item.rcItem.bottom};
     FillRect(dc, &box, GetSysColorBrush(COLOR_WINDOW));
-    ImageList_Draw(boxes_.Get(), LineChecked(index) ? 1 : 0, dc, icon.left - boxSize_,
+    ImageList_Draw(boxes_.get(), LineChecked(index) ? 1 : 0, dc, icon.left - boxSize_,
                    item.rcItem.top + (item.rcItem.bottom - item.rcItem.top - boxSize_) / 2,
                    ILD_NORMAL);
 

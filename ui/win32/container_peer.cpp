@@ -22,11 +22,11 @@ ContainerPeer::ContainerPeer(Control& control, FormWindow& form, ContainerPeer* 
                              std::uint32_t color)
     : Peer(control, form, parent),
       background_(color == kColorDefault ? GetSysColor(COLOR_BTNFACE) : ToColorRef(color)) {
-    if (color != kColorDefault) ownBrush_.Reset(CreateSolidBrush(background_));
+    if (color != kColorDefault) ownBrush_.reset(CreateSolidBrush(background_));
 }
 
 HBRUSH ContainerPeer::BackgroundBrush() const {
-    return ownBrush_ ? ownBrush_.Get() : GetSysColorBrush(COLOR_BTNFACE);
+    return ownBrush_ ? ownBrush_.get() : GetSysColorBrush(COLOR_BTNFACE);
 }
 
 std::vector<Control*> ContainerPeer::StackingOrder(const Control& container) {

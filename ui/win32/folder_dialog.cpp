@@ -66,7 +66,7 @@ std::optional<std::wstring> BrowseForFolder(const std::wstring& startFolder) {
     info.lpfn = &OnDialogEvent;
     info.lParam = reinterpret_cast<LPARAM>(start.c_str());
     UniqueIdList chosen(SHBrowseForFolderW(&info));
-    return PathOf(chosen.Get());
+    return PathOf(chosen.get());
 }
 
 }  // namespace ui::win32

@@ -29,7 +29,7 @@ FormFonts::FormFonts(const Form& form, const Scale& scale) {
             font.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
             const size_t length = std::min(face.size(), std::size(font.lfFaceName) - 1);
             std::copy_n(face.begin(), length, font.lfFaceName);
-            fonts_[Index(bold, underline)].Reset(CreateFontIndirectW(&font));
+            fonts_[Index(bold, underline)].reset(CreateFontIndirectW(&font));
             if (!fonts_[Index(bold, underline)])
                 throw std::runtime_error("CreateFontIndirect failed");
         }
@@ -37,7 +37,7 @@ FormFonts::FormFonts(const Form& form, const Scale& scale) {
 }
 
 HFONT FormFonts::Get(bool bold, bool underline) const {
-    return fonts_[Index(bold, underline)].Get();
+    return fonts_[Index(bold, underline)].get();
 }
 
 }  // namespace ui::win32

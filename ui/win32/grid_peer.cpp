@@ -195,8 +195,8 @@ void GridPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
         // A line at the right and at the bottom of every cell, as a grid draws them.
         RECT right{cell.right - 1, cell.top, cell.right, cell.bottom};
         RECT bottom{cell.left, cell.bottom - 1, cell.right, cell.bottom};
-        FillRect(dc, &right, lines.Get());
-        FillRect(dc, &bottom, lines.Get());
+        FillRect(dc, &right, lines.get());
+        FillRect(dc, &bottom, lines.get());
         cell.right -= 1;
         cell.bottom -= 1;
         FillRect(dc, &cell, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));

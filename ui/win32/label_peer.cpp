@@ -77,12 +77,12 @@ void LabelPeer::TextChanged() {
 void LabelPeer::FitToText() {
     if (!label_.autoSize) return;
     ScreenDc screen;
-    SelectedObject font(screen.Get(), Font());
+    SelectedObject font(screen.get(), Font());
     const std::wstring caption = Wide(label_.Text());
     SIZE size{};
-    GetTextExtentPoint32W(screen.Get(), caption.c_str(), static_cast<int>(caption.size()), &size);
+    GetTextExtentPoint32W(screen.get(), caption.c_str(), static_cast<int>(caption.size()), &size);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(screen.Get(), &metrics);
+    GetTextMetricsW(screen.get(), &metrics);
     SetWindowPos(Hwnd(), nullptr, 0, 0, size.cx, metrics.tmHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

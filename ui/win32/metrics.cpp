@@ -6,7 +6,7 @@ namespace ui::win32 {
 
 Scale Scale::OfScreen() {
     ScreenDc screen;
-    return Scale(GetDeviceCaps(screen.Get(), LOGPIXELSY));
+    return Scale(GetDeviceCaps(screen.get(), LOGPIXELSY));
 }
 
 void CentreOnScreen(HWND window) {

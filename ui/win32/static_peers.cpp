@@ -24,24 +24,24 @@ SIZE BitmapSize(HBITMAP bitmap) {
 
 void ReplaceColour(HBITMAP bitmap, SIZE size, COLORREF replacement) {
     UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
-    SelectedObject selected(dc.Get(), bitmap);
-    const COLORREF key = GetPixel(dc.Get(), 0, size.cy - 1);
+    SelectedObject selected(dc.get(), bitmap);
+    const COLORREF key = GetPixel(dc.get(), 0, size.cy - 1);
     for (int y = 0; y < size.cy; ++y) {
         for (int x = 0; x < size.cx; ++x) {
-            if (GetPixel(dc.Get(), x, y) == key) SetPixelV(dc.Get(), x, y, replacement);
+            if (GetPixel(dc.get(), x, y) == key) SetPixelV(dc.get(), x, y, replacement);
         }
     }
 }
 
 UniqueBitmap Stretch(HBITMAP source, SIZE from, SIZE to) {
     ScreenDc screen;
-    UniqueBitmap target(CreateCompatibleBitmap(screen.Get(), to.cx, to.cy));
-    UniqueMemoryDc sourceDc(CreateCompatibleDC(screen.Get()));
-    UniqueMemoryDc targetDc(CreateCompatibleDC(screen.Get()));
-    SelectedObject selectedSource(sourceDc.Get(), source);
-    SelectedObject selectedTarget(targetDc.Get(), target.Get());
-    SetStretchBltMode(targetDc.Get(), HALFTONE);
-    StretchBlt(targetDc.Get(), 0, 0, to.cx, to.cy, sourceDc.Get(), 0, 0, from.cx, from.cy, SRCCOPY);
+    UniqueBitmap target(CreateCompatibleBitmap(screen.get(), to.cx, to.cy));
+    UniqueMemoryDc sourceDc(CreateCompatibleDC(screen.get()));
+    UniqueMemoryDc targetDc(CreateCompatibleDC(screen.get()));
+    SelectedObject selectedSource(sourceDc.get(), source);
+    SelectedObject selectedTarget(targetDc.get(), target.get());
+    SetStretchBltMode(targetDc.get(), HALFTONE);
+    StretchBlt(targetDc.get(), 0, 0, to.cx, to.cy, sourceDc.get(), 0, 0, from.cx, from.cy, SRCCOPY);
     return target;
 }
 
@@ -50,24 +50,24 @@ UniqueBitmap Stretch(HBITMAP source, SIZE from, SIZE to) {
 ImagePeer::ImagePeer(Image& image, FormWindow& form, ContainerPeer& parent)
     : Peer(image, form, &parent) {
     bitmap_ = LoadBitmapResource(image.resource);
-    size_ = BitmapSize(bitmap_.Get());
-    if (image.transparent) ReplaceColour(bitmap_.Get(), size_, parent.Background());
+    size_ = BitmapSize(bitmap_.get());
+    if (image.transparent) ReplaceColour(bitmap_.get(), size_, parent.Background());
     const Scale& scale = form.GetScale();
     if (scale.Dpi() != 96) {
         const SIZE scaled{scale(size_.cx), scale(size_.cy)};
-        bitmap_ = Stretch(bitmap_.Get(), size_, scaled);
+        bitmap_ = Stretch(bitmap_.get(), size_, scaled);
         size_ = scaled;
     }
     CreateChild(L"STATIC", 0, SS_BITMAP);
-    SendMessageW(Hwnd(), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap_.Get()));
+    SendMessageW(Hwnd(), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap_.get()));
 }
 
 HBRUSH ImagePeer::OnColor(HDC) { return Parent()->BackgroundBrush(); }
 
 void ImagePeer::PaintBeneath(HDC dc, POINT origin) const {
     UniqueMemoryDc source(CreateCompatibleDC(dc));
-    SelectedObject selected(source.Get(), bitmap_.Get());
-    BitBlt(dc, origin.x, origin.y, size_.cx, size_.cy, source.Get(), 0, 0, SRCCOPY);
+    SelectedObject selected(source.get(), bitmap_.get());
+    BitBlt(dc, origin.x, origin.y, size_.cx, size_.cy, source.get(), 0, 0, SRCCOPY);
 }
 
 BevelPeer::BevelPeer(Control& bevel, FormWindow& form, ContainerPeer& parent)

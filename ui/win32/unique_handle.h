@@ -1,5 +1,5 @@
-// One move-only owner for every Win32 resource the window backend holds: the handle and the
-// function that releases it are the type.
+// The Win32 resources the window backend holds, each in the program's one owner template, and
+// two scope guards for drawing.
 #pragma once
 
 #include <windows.h>
@@ -9,35 +9,9 @@
 
 #include <utility>
 
+#include "win32/owners.h"
+
 namespace ui::win32 {
-
-template <typename Handle, auto Release>
-class UniqueHandle {
-  public:
-    UniqueHandle() = default;
-    explicit UniqueHandle(Handle handle) : handle_(handle) {}
-    ~UniqueHandle() { Reset(); }
-    UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, Handle{})) {}
-    UniqueHandle& operator=(UniqueHandle&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            handle_ = std::exchange(other.handle_, Handle{});
-        }
-        return *this;
-    }
-    UniqueHandle(const UniqueHandle&) = delete;
-    UniqueHandle& operator=(const UniqueHandle&) = delete;
-
-    Handle Get() const { return handle_; }
-    explicit operator bool() const { return handle_ != Handle{}; }
-    void Reset(Handle handle = Handle{}) {
-        if (handle_ != Handle{}) Release(handle_);
-        handle_ = handle;
-    }
-
-  private:
-    Handle handle_{};
-};
 
 namespace detail {
 inline void DeleteGdiObject(HGDIOBJ object) { DeleteObject(object); }
@@ -47,13 +21,13 @@ inline void FreeIdList(PIDLIST_ABSOLUTE list) { CoTaskMemFree(list); }
 inline void DeleteMemoryDc(HDC dc) { DeleteDC(dc); }
 }  // namespace detail
 
-using UniqueFont = UniqueHandle<HFONT, detail::DeleteGdiObject>;
-using UniqueBitmap = UniqueHandle<HBITMAP, detail::DeleteGdiObject>;
-using UniqueBrush = UniqueHandle<HBRUSH, detail::DeleteGdiObject>;
-using UniqueImageList = UniqueHandle<HIMAGELIST, detail::DestroyImageList>;
-using UniqueHook = UniqueHandle<HHOOK, detail::Unhook>;
-using UniqueIdList = UniqueHandle<PIDLIST_ABSOLUTE, detail::FreeIdList>;
-using UniqueMemoryDc = UniqueHandle<HDC, detail::DeleteMemoryDc>;
+using UniqueFont = ::win32::Unique<HFONT, ::win32::Calls<detail::DeleteGdiObject>>;
+using UniqueBitmap = ::win32::Unique<HBITMAP, ::win32::Calls<detail::DeleteGdiObject>>;
+using UniqueBrush = ::win32::Unique<HBRUSH, ::win32::Calls<detail::DeleteGdiObject>>;
+using UniqueImageList = ::win32::Unique<HIMAGELIST, ::win32::Calls<detail::DestroyImageList>>;
+using UniqueHook = ::win32::Unique<HHOOK, ::win32::Calls<detail::Unhook>>;
+using UniqueIdList = ::win32::Unique<PIDLIST_ABSOLUTE, ::win32::Calls<detail::FreeIdList>>;
+using UniqueMemoryDc = ::win32::Unique<HDC, ::win32::Calls<detail::DeleteMemoryDc>>;
 
 // A DC of the screen, released when it goes.
 class ScreenDc {
@@ -62,7 +36,7 @@ class ScreenDc {
     ~ScreenDc() { ReleaseDC(nullptr, dc_); }
     ScreenDc(const ScreenDc&) = delete;
     ScreenDc& operator=(const ScreenDc&) = delete;
-    HDC Get() const { return dc_; }
+    HDC get() const { return dc_; }
 
   private:
     HDC dc_;

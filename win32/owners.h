@@ -1,5 +1,5 @@
-// Move-only owners of COM and Win32 resources, shared by the component and its client: each frees
-// what it holds exactly once, and every slot handed to a filling function is emptied first.
+// Move-only owners of COM and Win32 resources, shared by every Windows part of the program: each
+// frees what it holds exactly once, and every slot handed to a filling function is emptied first.
 #pragma once
 
 #include <windows.h>
@@ -39,13 +39,22 @@ class Unique {
     }
     // Gives up ownership to a caller that takes it over.
     T release() { return std::exchange(value_, T{}); }
-    void reset() {
+    void reset(T value = T{}) {
         if (value_ != T{}) Release{}(value_);
-        value_ = T{};
+        value_ = value;
     }
 
   private:
     T value_{};
+};
+
+// A release function as the type Unique takes: Unique<HFONT, Calls<DeleteObject>>.
+template <auto Function>
+struct Calls {
+    template <typename T>
+    void operator()(T value) const {
+        Function(value);
+    }
 };
 
 struct SysFreeStringRelease {
