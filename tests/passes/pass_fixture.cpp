@@ -28,10 +28,10 @@ void PassTest::TearDown() {
     form.reset();
 }
 
-void PassTest::MakeFolder(const std::vector<AgendaSpec>& specs) {
-    agendas = specs;
+void PassTest::MakeFolder(const std::vector<AgendaLayout>& layouts) {
+    agendas = layouts;
     folder.AddProbeTable();
-    for (const AgendaSpec& agenda : specs) {
+    for (const AgendaLayout& agenda : layouts) {
         folder.AddAgenda("AGENDA." + agenda.ext, agenda.company);
         if (agenda.firms) folder.AddTable(FirmsTable(agenda.ext), kFirmFields, *agenda.firms);
         if (agenda.accounts) {
@@ -56,7 +56,7 @@ void PassTest::StartOnFinalPage() {
     ASSERT_EQ(exts.size(), agendas.size());
     for (size_t line = 0; line < exts.size(); ++line) {
         auto agenda = std::find_if(agendas.begin(), agendas.end(),
-                                   [&](const AgendaSpec& a) { return a.ext == exts[line]; });
+                                   [&](const AgendaLayout& a) { return a.ext == exts[line]; });
         ASSERT_NE(agenda, agendas.end()) << exts[line];
         form->clbSeznamAgend.SetChecked(static_cast<int>(line), agenda->ticked);
     }

@@ -51,7 +51,7 @@ inline const std::vector<std::string> kAccountsAfter = {
     "1|1|19-1234|KB02",
 };
 
-struct AgendaSpec {
+struct AgendaLayout {
     std::string ext;
     std::string company;
     // ADRESARF and ADUCBAN; nullopt leaves the table out.
@@ -86,7 +86,7 @@ class PassTest : public testing_support::WizardTest {
     void TearDown() override;
 
     // Lays out the probe table and the agendas with their tables and AGENDA.INI.
-    void MakeFolder(const std::vector<AgendaSpec>& agendas);
+    void MakeFolder(const std::vector<AgendaLayout>& agendas);
     // Starts the wizard on the test disk and walks to page 2, the data folder chosen.
     void StartOnAgendaPage();
     // Goes on to page 3 with the agendas ticked as described; forgets the files opened on the way.
@@ -119,7 +119,7 @@ class PassTest : public testing_support::WizardTest {
     std::vector<std::string> MessageLog() const;
 
     testing_support::TestDataFolder folder;
-    std::vector<AgendaSpec> agendas;
+    std::vector<AgendaLayout> agendas;
     // Table files the component opened, and the write failures it meets.
     std::vector<std::filesystem::path> opened;
     WriteFault fault;
