@@ -8,11 +8,11 @@
 
 #include "app/main_form.h"
 #include "tableaccess/win32/com_connection.h"
-#include "win32/owners.h"
 #include "text/ansi_text.h"
 #include "ui/application.h"
 #include "ui/win32/win32_services.h"
 #include "ui/win32/window.h"
+#include "win32/owners.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "bench/win32/work_folder.h"
 #include "component/engine/table.h"
 #include "tableaccess/win32/com_connection.h"
-#include "win32/owners.h"
 #include "ui/headless/headless_services.h"
+#include "win32/owners.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "component/win32/bftable_component.h"
-#include "win32/owners.h"
 #include "tableaccess/win32/wide_text.h"
+#include "win32/owners.h"
 
 namespace component {
 

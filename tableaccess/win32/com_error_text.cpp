@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "tableaccess/table_access_error.h"
-#include "win32/owners.h"
 #include "tableaccess/win32/wide_text.h"
+#include "win32/owners.h"
 
 namespace tableaccess {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "win32/owners.h"
 #include "text/ansi_text.h"
+#include "win32/owners.h"
 
 namespace win32 {
 

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <string>
 
-#include "win32/owners.h"
 #include "tests/com/checks.h"
 #include "tests/com/com_checks.h"
 #include "tests/com/sample_tables.h"
+#include "win32/owners.h"
 
 namespace {
 

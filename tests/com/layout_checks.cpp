@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "tableaccess/win32/ibftable.h"
-#include "win32/owners.h"
 #include "tableaccess/win32/wide_text.h"
 #include "tests/com/com_checks.h"
+#include "win32/owners.h"
 
 namespace comtest {
 namespace {
