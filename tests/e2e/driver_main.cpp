@@ -31,6 +31,7 @@ int wmain(int argc, wchar_t** argv) {
         WalkScenario(checks, exe, shots);
         FullRunScenario(checks, exe, shots);
         LockedTableScenario(checks, exe, shots);
+        AgendasScenario(checks, exe, shots);
     }
     return checks.Finish();
 }

@@ -18,6 +18,11 @@ void FullRunScenario(Checks& checks, const std::wstring& exe, Screenshots& shots
 // The second agenda's ADRESARF held by another program: the pass stops there with its error.
 void LockedTableScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
+// Page 2 on the data folder that Vazuz A3's configuration names: Czech company names, both
+// warnings of Next, and the list following the folder typed. Writes that configuration and
+// removes it again, so it runs after the scenarios that need an empty folder field to stay so.
+void AgendasScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
+
 // Our component not registered: page 2's Next shows the access-check message.
 void UnregisteredScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
