@@ -21,7 +21,8 @@ auto Guarded(Call call) -> decltype(call()) {
 }  // namespace
 
 long InProcessConnection::Open(const text::AnsiString& tablePath) {
-    return Guarded([&] { return table_.Open(std::filesystem::path(text::ToUtf8(tablePath))); });
+    // Through UTF-16, so the path reaches the system unchanged on every build.
+    return Guarded([&] { return table_.Open(std::filesystem::path(text::ToUtf16(tablePath))); });
 }
 
 void InProcessConnection::Close() {

@@ -1,4 +1,5 @@
-// The native build's connection: our component's engine called in process.
+// Our component's engine called in process: the native build's connection, and the answers the
+// COM connection must match.
 #pragma once
 
 #include "component/engine/table.h"

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <functional>
 
+#include "tableaccess/inprocess_connection.h"
 #include "tableaccess/win32/com_connection.h"
 #include "tests/com/com_checks.h"
-#include "tests/com/engine_connection.h"
 
 namespace comtest {
 namespace {
@@ -44,7 +44,7 @@ void CheckComponentErrors(Checks& checks, const TempFolder& folder) {
         component->Close();
         text::AnsiString expected;
         {
-            EngineConnection engine;
+            tableaccess::InProcessConnection engine;
             if (c.opened) {
                 engine.Open(path);
                 engine.First();
