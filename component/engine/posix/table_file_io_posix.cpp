@@ -41,14 +41,17 @@ UniqueFd OpenRegular(const std::filesystem::path& file, int flags) {
 }
 
 std::optional<std::string> ReadFrom(int fd) {
-    constexpr std::size_t kChunk = 1 << 20;
-    std::string bytes;
+    // The first read asks for the whole file and one byte more, so a file that does not grow
+    // meanwhile is read in one go and its end seen by the next read; later reads take 64 KiB.
+    constexpr std::size_t kLaterChunk = 64 * 1024;
+    std::size_t chunk = kLaterChunk;
     struct stat status {};
-    if (::fstat(fd, &status) == 0) bytes.reserve(static_cast<std::size_t>(status.st_size) + kChunk);
+    if (::fstat(fd, &status) == 0) chunk = static_cast<std::size_t>(status.st_size) + 1;
+    std::string bytes;
     while (true) {
         std::size_t done = bytes.size();
-        bytes.resize(done + kChunk);
-        ssize_t got = ::pread(fd, bytes.data() + done, kChunk, static_cast<off_t>(done));
+        bytes.resize(done + chunk);
+        ssize_t got = ::pread(fd, bytes.data() + done, chunk, static_cast<off_t>(done));
         if (got < 0 && errno == EINTR) {
             bytes.resize(done);
             continue;
@@ -56,6 +59,7 @@ std::optional<std::string> ReadFrom(int fd) {
         if (got < 0) return std::nullopt;
         bytes.resize(done + static_cast<std::size_t>(got));
         if (got == 0) return bytes;
+        chunk = kLaterChunk;
     }
 }
 
