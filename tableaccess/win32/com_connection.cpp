@@ -22,6 +22,15 @@ win32::ComPtr<IBFTable> Connect() {
     return table;
 }
 
+// Calls the component through its vtable with no error information left on the thread, so that
+// what a failure leaves there describes this call; raises the component's error when it failed.
+template <typename Call>
+void Checked(Call&& call) {
+    ClearErrorInfo();
+    const HRESULT status = call();
+    if (FAILED(status)) throw TableAccessError(CallErrorText(status));
+}
+
 // The text a field's VARIANT holds, converted when it is not a string.
 text::AnsiString VariantText(VARIANT& value) {
     if (V_VT(&value) == VT_BSTR) return win32::FromWide(win32::BstrText(V_BSTR(&value)));
@@ -38,17 +47,13 @@ IBFTable& ComConnection::Table() {
     return *table_.get();
 }
 
-void ComConnection::Check(HRESULT status) {
-    if (FAILED(status)) throw TableAccessError(CallErrorText(*table_.get(), kIidIBFTable, status));
-}
-
 DISPID ComConnection::ValueId() {
     if (valueId_ == DISPID_UNKNOWN) {
         wchar_t name[] = L"Value";
         LPOLESTR names[] = {name};
         DISPID id = DISPID_UNKNOWN;
-        const HRESULT status = Table().GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
-        if (FAILED(status)) throw TableAccessError(StatusErrorText(status));
+        IBFTable& table = Table();
+        Checked([&] { return table.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id); });
         valueId_ = id;
     }
     return valueId_;
@@ -58,37 +63,40 @@ long ComConnection::Open(const text::AnsiString& tablePath) {
     IBFTable& table = Table();
     win32::UniqueVariant path = win32::BstrVariant(tablePath);
     LONG result = 0;
-    Check(table.Open(path.get(), &result));
+    Checked([&] { return table.Open(path.get(), &result); });
     return result;
 }
 
-void ComConnection::Close() { Check(Table().Close()); }
+void ComConnection::Close() {
+    IBFTable& table = Table();
+    Checked([&] { return table.Close(); });
+}
 
 long ComConnection::RecordCount() {
     IBFTable& table = Table();
     LONG result = 0;
-    Check(table.RecordCount(&result));
+    Checked([&] { return table.RecordCount(&result); });
     return result;
 }
 
 long ComConnection::First() {
     IBFTable& table = Table();
     LONG result = 0;
-    Check(table.First(&result));
+    Checked([&] { return table.First(&result); });
     return result;
 }
 
 long ComConnection::Next() {
     IBFTable& table = Table();
     LONG result = 0;
-    Check(table.Next(&result));
+    Checked([&] { return table.Next(&result); });
     return result;
 }
 
 long ComConnection::Save() {
     IBFTable& table = Table();
     LONG result = 0;
-    Check(table.Save(&result));
+    Checked([&] { return table.Save(&result); });
     return result;
 }
 
@@ -100,6 +108,7 @@ text::AnsiString ComConnection::GetValue(const text::AnsiString& field) {
     win32::UniqueVariant value;
     win32::UniqueExcepInfo exception;
     UINT badArgument = 0;
+    ClearErrorInfo();
     const HRESULT status = table.Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
                                         &parameters, value.put(), exception.put(), &badArgument);
     if (FAILED(status)) throw TableAccessError(InvokeErrorText(exception.get(), status));
@@ -110,13 +119,13 @@ void ComConnection::SetValue(const text::AnsiString& field, const text::AnsiStri
     IBFTable& table = Table();
     win32::UniqueBstr name = win32::ToBstr(field);
     win32::UniqueVariant text = win32::BstrVariant(value);
-    Check(table.put_Value(name.get(), text.get()));
+    Checked([&] { return table.put_Value(name.get(), text.get()); });
 }
 
 long ComConnection::Delete() {
     IBFTable& table = Table();
     LONG result = 0;
-    Check(table.Delete(&result));
+    Checked([&] { return table.Delete(&result); });
     return result;
 }
 
@@ -124,7 +133,7 @@ long ComConnection::SetIndex(const text::AnsiString& expression) {
     IBFTable& table = Table();
     win32::UniqueBstr text = win32::ToBstr(expression);
     LONG result = 0;
-    Check(table.SetIndex(text.get(), &result));
+    Checked([&] { return table.SetIndex(text.get(), &result); });
     return result;
 }
 

@@ -27,8 +27,6 @@ class ComConnection : public TableConnection {
 
   private:
     IBFTable& Table();
-    // Raises the component's error when a call through the interface failed.
-    void Check(HRESULT status);
     DISPID ValueId();
 
     win32::ComPtr<IBFTable> table_;

@@ -12,11 +12,9 @@ namespace {
 
 std::uint32_t Code(HRESULT status) { return static_cast<std::uint32_t>(status); }
 
-// The description of the error information the failed call left on this thread, if any.
-text::AnsiString ErrorInfoDescription(IUnknown& object, REFIID iid) {
-    win32::ComPtr<ISupportErrorInfo> support;
-    if (FAILED(object.QueryInterface(IID_ISupportErrorInfo, support.put_void()))) return {};
-    if (support->InterfaceSupportsErrorInfo(iid) != S_OK) return {};
+// The description of the error information on this thread, taking it away; empty when there is
+// none.
+text::AnsiString ThreadErrorDescription() {
     win32::ComPtr<IErrorInfo> info;
     if (GetErrorInfo(0, info.put()) != S_OK || !info) return {};
     win32::UniqueBstr description;
@@ -34,16 +32,22 @@ text::AnsiString SystemMessage(HRESULT status) {
     return win32::FromWide(std::wstring_view(buffer.data(), length));
 }
 
-text::AnsiString CallErrorText(IUnknown& object, REFIID iid, HRESULT status) {
-    return FormErrorText(ErrorInfoDescription(object, iid), SystemMessage(status), Code(status));
+void ClearErrorInfo() { SetErrorInfo(0, nullptr); }
+
+text::AnsiString CallErrorText(HRESULT status) {
+    return FormErrorText(ThreadErrorDescription(), SystemMessage(status), Code(status));
 }
 
 text::AnsiString InvokeErrorText(EXCEPINFO& exception, HRESULT status) {
-    if (status != DISP_E_EXCEPTION) return StatusErrorText(status);
-    if (exception.pfnDeferredFillIn) exception.pfnDeferredFillIn(&exception);
-    const HRESULT raised = exception.scode != 0 ? exception.scode : status;
-    return FormErrorText(win32::FromWide(win32::BstrText(exception.bstrDescription)),
-                         SystemMessage(raised), Code(raised));
+    text::AnsiString description;
+    HRESULT raised = status;
+    if (status == DISP_E_EXCEPTION) {
+        if (exception.pfnDeferredFillIn) exception.pfnDeferredFillIn(&exception);
+        description = win32::FromWide(win32::BstrText(exception.bstrDescription));
+        if (exception.scode != 0) raised = exception.scode;
+    }
+    if (description.empty()) description = ThreadErrorDescription();
+    return FormErrorText(description, SystemMessage(raised), Code(raised));
 }
 
 text::AnsiString StatusErrorText(HRESULT status) {

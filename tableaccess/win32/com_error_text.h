@@ -12,11 +12,17 @@ namespace tableaccess {
 // The system's message for a status code, in Windows-1250; empty when the system has none.
 text::AnsiString SystemMessage(HRESULT status);
 
-// After a call through `iid` of `object` failed: the object's own description where it keeps
-// error information for that interface, else the system's message, else "OLE error ...".
-text::AnsiString CallErrorText(IUnknown& object, REFIID iid, HRESULT status);
+// Drops this thread's error information, so that whatever a following call leaves there describes
+// that call and not an earlier one.
+void ClearErrorInfo();
 
-// After IDispatch::Invoke failed: the description in `exception` when the call raised one.
+// After a call of the component failed: the description of the error information the call left on
+// this thread, whether or not the object confirms it through ISupportErrorInfo (not every
+// component does); else the system's message; else "OLE error ...".
+text::AnsiString CallErrorText(HRESULT status);
+
+// After IDispatch::Invoke failed: the description in `exception` when the call raised one, else
+// that of the thread's error information, else the system's message, else "OLE error ...".
 text::AnsiString InvokeErrorText(EXCEPINFO& exception, HRESULT status);
 
 // A status code with nothing but the system's message to explain it.
