@@ -45,6 +45,10 @@ std::string OpenTable::GetValue(std::string_view field) const {
                                                        static_cast<std::size_t>(def.length)));
 }
 
+const FieldDef& OpenTable::Field(std::string_view field) const {
+    return layout_.fields[FieldPosition(field)];
+}
+
 void OpenTable::SetValue(std::string_view field, std::string_view value) {
     std::size_t position = FieldPosition(field);
     std::string stored = dbf::EncodeValue(layout_.fields[position], value);

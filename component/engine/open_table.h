@@ -21,6 +21,8 @@ class OpenTable {
     OpenTable(std::filesystem::path file, std::unique_ptr<TableFileIo> io, std::string bytes);
 
     long RecordCount() const { return liveCount_; }
+    long StoredRecordCount() const { return static_cast<long>(layout_.recordCount); }
+    const FieldDef& Field(std::string_view field) const;
     long First();
     long Next();
     long Save();

@@ -39,6 +39,10 @@ bool Table::IsOpen() const { return open_ != nullptr; }
 
 long Table::RecordCount() const { return Opened().RecordCount(); }
 
+long Table::StoredRecordCount() const { return Opened().StoredRecordCount(); }
+
+FieldDef Table::Field(std::string_view field) const { return Opened().Field(field); }
+
 long Table::First() { return Opened().First(); }
 
 long Table::Next() { return Opened().Next(); }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "component/engine/engine_error.h"
+#include "component/engine/table_file.h"
 #include "component/engine/table_file_io.h"
 
 namespace engine {
@@ -41,6 +42,10 @@ class Table {
 
     // Live records.
     long RecordCount() const;
+    // Records in the file, deleted ones included.
+    long StoredRecordCount() const;
+    // The definition of a field; EngineError when the table has no field of that name.
+    FieldDef Field(std::string_view field) const;
 
     // Starts a walk in the order in force: 0 with the first live record current, 1 when there is
     // none. The order is fixed here; changes of key fields take effect at the next First.

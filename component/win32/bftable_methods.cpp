@@ -5,6 +5,7 @@
 
 #include "component/win32/bftable_object.h"
 #include "component/win32/com_barrier.h"
+#include "component/win32/quirk_mode.h"
 #include "tableaccess/win32/wide_text.h"
 
 namespace component {
@@ -40,7 +41,7 @@ HRESULT BFTableObject::Close() {
 }
 
 HRESULT BFTableObject::RecordCount(LONG* count) {
-    return GuardedResult(count, [&] { return table_.RecordCount(); });
+    return GuardedResult(count, [&] { return quirks::RecordCount(table_); });
 }
 
 HRESULT BFTableObject::First(LONG* result) {
@@ -48,7 +49,7 @@ HRESULT BFTableObject::First(LONG* result) {
 }
 
 HRESULT BFTableObject::Next(LONG* result) {
-    return GuardedResult(result, [&] { return table_.Next(); });
+    return GuardedResult(result, [&] { return quirks::StepResult(table_.Next()); });
 }
 
 HRESULT BFTableObject::Save(LONG* result) {
@@ -59,7 +60,7 @@ HRESULT BFTableObject::get_Value(BSTR field, VARIANT* value) {
     return Guarded([&] {
         VARIANT& out = Out(value);
         VariantInit(&out);
-        win32::UniqueBstr text = win32::ToBstr(table_.GetValue(AnsiText(field)));
+        win32::UniqueBstr text = win32::ToBstr(quirks::Value(table_, AnsiText(field)));
         V_BSTR(&out) = text.release();
         V_VT(&out) = VT_BSTR;
     });
@@ -70,7 +71,7 @@ HRESULT BFTableObject::put_Value(BSTR field, VARIANT value) {
 }
 
 HRESULT BFTableObject::Delete(LONG* result) {
-    return GuardedResult(result, [&] { return table_.Delete(); });
+    return GuardedResult(result, [&] { return quirks::StepResult(table_.Delete()); });
 }
 
 HRESULT BFTableObject::SetIndex(BSTR expression, LONG* result) {

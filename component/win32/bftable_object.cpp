@@ -5,6 +5,8 @@
 #include <memory>
 #include <new>
 
+#include "component/win32/quirk_mode.h"
+
 namespace component {
 
 HRESULT BFTableObject::Create(REFIID iid, void** object) {
@@ -29,7 +31,8 @@ HRESULT BFTableObject::QueryInterface(REFIID iid, void** object) {
     if (!object) return E_POINTER;
     if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IBFTable) {
         *object = static_cast<IBFTable*>(this);
-    } else if (iid == IID_ISupportErrorInfo) {
+    } else if (iid == IID_ISupportErrorInfo && !quirks::On()) {
+        // The quirk mode still leaves error information; it only no longer confirms it.
         *object = static_cast<ISupportErrorInfo*>(this);
     } else {
         *object = nullptr;
