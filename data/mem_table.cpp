@@ -95,14 +95,14 @@ void MemTable::SetBool(const std::string& column, bool value) {
 }
 
 void MemTable::AddToLookup(Lookup& lookup, const text::AnsiString& value, int position) {
-    auto& positions = lookup.positions[text::AnsiUpperCase(value)];
+    auto& positions = lookup.positions[text::SameTextKey(value)];
     positions.insert(std::upper_bound(positions.begin(), positions.end(), position), position);
 }
 
 void MemTable::Unindex(int position) {
     for (auto& [column, lookup] : lookup_) {
         if (position >= lookup.indexed) continue;
-        auto bucket = lookup.positions.find(text::AnsiUpperCase(records_[position][column].text));
+        auto bucket = lookup.positions.find(text::SameTextKey(records_[position][column].text));
         if (bucket == lookup.positions.end()) continue;
         std::erase(bucket->second, position);
         if (bucket->second.empty()) lookup.positions.erase(bucket);
@@ -125,17 +125,14 @@ bool MemTable::Locate(const std::string& column, const text::AnsiString& key) {
     for (; lookup.indexed < RecordCount(); ++lookup.indexed) {
         AddToLookup(lookup, records_[lookup.indexed][index].text, lookup.indexed);
     }
-    auto bucket = lookup.positions.find(text::AnsiUpperCase(cut));
+    // Every record of the bucket equals the key as AnsiSameText compares; the first in table
+    // order is the one found.
+    auto bucket = lookup.positions.find(text::SameTextKey(cut));
     if (bucket == lookup.positions.end()) return false;
-    for (int position : bucket->second) {
-        if (text::AnsiSameText(records_[position][index].text, cut)) {
-            current_ = position;
-            eof_ = false;
-            editing_ = false;
-            return true;
-        }
-    }
-    return false;
+    current_ = bucket->second.front();
+    eof_ = false;
+    editing_ = false;
+    return true;
 }
 
 }  // namespace data

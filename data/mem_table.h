@@ -71,7 +71,7 @@ class MemTable {
     bool eof_ = true;
     bool editing_ = false;
 
-    // For each string column that Locate has searched: upper-cased value -> positions in table
+    // For each string column that Locate has searched: value's SameTextKey -> positions in table
     // order, so a lookup does not scan every record. Records appended since the last lookup are
     // added at the next one; earlier records are kept current on every change.
     struct Lookup {

@@ -28,4 +28,8 @@ AnsiString AnsiUpperCase(std::string_view ansi);
 // True when both texts are equal over their whole length, ignoring case.
 bool AnsiSameText(std::string_view a, std::string_view b);
 
+// A form of the text, for grouping in hash tables, that two texts share exactly when
+// AnsiSameText calls them equal. Its bytes mean nothing else.
+std::string SameTextKey(std::string_view ansi);
+
 }  // namespace text

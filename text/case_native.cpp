@@ -21,4 +21,6 @@ bool AnsiSameText(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string SameTextKey(std::string_view ansi) { return AnsiUpperCase(ansi); }
+
 }  // namespace text

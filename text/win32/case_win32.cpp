@@ -23,4 +23,20 @@ bool AnsiSameText(std::string_view a, std::string_view b) {
     return result == CSTR_EQUAL;
 }
 
+// The sort key ignoring case: comparing two such keys gives what CompareStringW gives for the
+// texts, so texts that differ only in characters the comparison ignores (a soft hyphen) or whose
+// capitals differ ("ß" and "SS") share their key.
+std::string SameTextKey(std::string_view ansi) {
+    std::u16string wide = ToUtf16(ansi);
+    const auto* source = reinterpret_cast<LPCWSTR>(wide.c_str());
+    const int length = static_cast<int>(wide.size());
+    constexpr DWORD kFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
+    const int size = LCMapStringW(LOCALE_USER_DEFAULT, kFlags, source, length, nullptr, 0);
+    if (size <= 0) return AnsiUpperCase(ansi);
+    std::string key(static_cast<size_t>(size), '\0');
+    LCMapStringW(LOCALE_USER_DEFAULT, kFlags, source, length, reinterpret_cast<LPWSTR>(key.data()),
+                 size);
+    return key;
+}
+
 }  // namespace text
