@@ -9,6 +9,18 @@ namespace data {
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+
+// A file that starts with the UTF-16 LE byte-order mark is read as Unicode, as Windows reads it,
+// and handed on in Windows-1250; an odd last byte is no character and is dropped.
+std::string FromUtf16Le(std::string_view bytes) {
+    std::u16string wide(bytes.size() / 2, u'\0');
+    for (size_t i = 0; i < wide.size(); ++i) {
+        wide[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                        static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    }
+    return text::FromUtf16(wide);
+}
 
 // The blanks that Windows strips around names and values; 0x1A is the old end-of-file mark.
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
@@ -30,11 +42,8 @@ std::string ValueOf(std::string_view raw) {
     return std::string(value);
 }
 
-}  // namespace
-
-std::string ReadIniStringFromBytes(std::string_view bytes, const std::string& section,
-                                   const std::string& key, const std::string& defaultValue) {
-    if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+std::string LookUp(std::string_view bytes, const std::string& section, const std::string& key,
+                   const std::string& defaultValue) {
     std::string_view wantedSection = TrimBlanks(section);
     std::string_view wantedKey = TrimBlanks(key);
     bool inSection = false;
@@ -61,6 +70,17 @@ std::string ReadIniStringFromBytes(std::string_view bytes, const std::string& se
         return ValueOf(line.substr(equals + 1));
     }
     return defaultValue;
+}
+
+}  // namespace
+
+std::string ReadIniStringFromBytes(std::string_view bytes, const std::string& section,
+                                   const std::string& key, const std::string& defaultValue) {
+    if (bytes.starts_with(kUtf16LeBom)) {
+        return LookUp(FromUtf16Le(bytes.substr(kUtf16LeBom.size())), section, key, defaultValue);
+    }
+    if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+    return LookUp(bytes, section, key, defaultValue);
 }
 
 std::string ReadIniString(const std::string& fileName, const std::string& section,

@@ -101,6 +101,30 @@ TEST(IniReaderTest, BinaryInputGivesTheDefaultAndParsingResumesAfterIt) {
     EXPECT_EQ(data::ReadIniStringFromBytes(std::string(4096, '\0'), "S", "K", kDefault), kDefault);
 }
 
+// UTF-16 LE bytes with the byte-order mark, as Notepad saves "Unicode".
+std::string Utf16LeFile(const std::string& utf8) {
+    std::string bytes = "\xFF\xFE";
+    for (char16_t unit : text::ToUtf16(text::Cz(utf8))) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    return bytes;
+}
+
+TEST(IniReaderTest, Utf16FileWithByteOrderMarkIsReadAsWindowsReadsIt) {
+    const std::string file = Utf16LeFile("[Údaje o firmě]\r\nNázev-obchodní=Žluťoučký kůň\r\n");
+    EXPECT_EQ(data::ReadIniStringFromBytes(file, text::Cz("ÚDAJE O FIRMĚ"),
+                                           text::Cz("název-obchodní"), kDefault),
+              text::Cz("Žluťoučký kůň"));
+    EXPECT_EQ(data::ReadIniStringFromBytes(file, "Directory", "DataRoot", kDefault), kDefault);
+    // An odd last byte is no character; the lines before it still count.
+    EXPECT_EQ(data::ReadIniStringFromBytes(Utf16LeFile("[S]\nK=V\n") + "x", "S", "K", kDefault),
+              "V");
+    // Without the mark the same bytes are no INI text.
+    EXPECT_EQ(data::ReadIniStringFromBytes(Utf16LeFile("[S]\nK=V\n").substr(2), "S", "K", kDefault),
+              kDefault);
+}
+
 class IniFileTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_FALSE(folder_.Path().empty()); }
