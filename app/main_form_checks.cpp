@@ -4,48 +4,51 @@
 #include "data/access_check_message.h"
 #include "data/file_system.h"
 
+#include <exception>
+
 namespace app {
 
 using text::Cz;
 
 bool TfrmMain::CheckTableAccess() {
-    bool result = false;
-    if (BFTable1.Tag == 1) {
-        try {
-            BFTable1.Close();
-            BFTable1.Tag = 0;
-        } catch (const tableaccess::TableAccessError&) {
-            // A table left open from before may already be gone; the probe decides.
-        }
+    try {
+        BFTable1.CloseIfOpen();
+    } catch (const tableaccess::TableAccessError&) {
+        // A table left open from before may already be gone; the probe decides.
     }
     const text::AnsiString probePath = DataPath + "PRISTUP";
-    try {
-        if (BFTable1.Open(probePath) == 0) {
-            result = true;
-            BFTable1.Tag = 1;
-        }
-    } catch (const tableaccess::TableAccessError& error) {
+    auto reportFailure = [this](const text::AnsiString& errorText) {
         App().GetServices().ShowMessage(
-            data::AccessCheckMessage(error.what(), Cz(maker::kSupportEmail)),
-            ui::MessageKind::Error, ui::MessageButtons::Ok);
+            data::AccessCheckMessage(errorText, Cz(maker::kSupportEmail)), ui::MessageKind::Error,
+            ui::MessageButtons::Ok);
+    };
+    bool result = false;
+    try {
+        result = BFTable1.OpenAndMark(probePath);
+    } catch (const std::exception& error) {
+        // Connecting may fail in ways of its own (out of memory, say), not only with the
+        // component's error; the user is told the same.
+        reportFailure(error.what());
+        return false;
+    } catch (...) {
+        reportFailure(Cz("Neočekávaná chyba"));
         return false;
     }
     if (!result) {
-        App().GetServices().ShowMessage(
-            Cz("Nastala chyba při otevírání databáze ") + probePath + ".DAT",
-            ui::MessageKind::Error, ui::MessageButtons::Ok);
+        App().GetServices().ShowMessage(tableaccess::OpenErrorText(probePath),
+                                        ui::MessageKind::Error, ui::MessageButtons::Ok);
     }
-    if (BFTable1.Tag == 1) {
-        BFTable1.Close();
-        BFTable1.Tag = 0;
-    }
+    BFTable1.CloseIfOpen();
     return result;
 }
 
 bool TfrmMain::CheckRezovS3Closed() {
     const text::AnsiString marker = DataPath + "NET.ACC";
     data::DeleteFileIfPossible(marker);
-    return !data::FileExists(marker);
+    // Only a marker the system says is not there counts as gone: one that cannot be examined
+    // (access denied, a network error) may still be held by a running Vazuz A3.
+    const data::PathKind kind = data::ExaminePath(marker);
+    return kind == data::PathKind::NotFound || kind == data::PathKind::Folder;
 }
 
 }  // namespace app

@@ -13,8 +13,26 @@ constexpr char kPathSeparator = '\\';
 constexpr char kPathSeparator = '/';
 #endif
 
+// What the system says of a path.
+enum class PathKind {
+    File,
+    Folder,
+    // Neither the entry nor its folder exists.
+    NotFound,
+    // The system could not tell: access denied, a network error, a name it refuses.
+    Unknown,
+};
+PathKind ExaminePath(const std::string& path);
+
 // True for an existing file; a folder does not count.
 bool FileExists(const std::string& path);
+
+// False only when the system says the file is not there (or is a folder): a table file that
+// cannot be examined is opened all the same, and the open reports what is wrong.
+inline bool FileMayExist(const std::string& path) {
+    const PathKind kind = ExaminePath(path);
+    return kind == PathKind::File || kind == PathKind::Unknown;
+}
 
 // True for an existing folder.
 bool DirectoryExists(const std::string& path);

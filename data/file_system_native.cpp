@@ -1,4 +1,5 @@
 #include <dirent.h>
+#include <errno.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,10 +49,13 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
 
 }  // namespace
 
-bool FileExists(const std::string& path) {
+PathKind ExaminePath(const std::string& path) {
     struct stat info {};
-    return StatPath(path, info) && !S_ISDIR(info.st_mode);
+    if (StatPath(path, info)) return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::File;
+    return errno == ENOENT || errno == ENOTDIR ? PathKind::NotFound : PathKind::Unknown;
 }
+
+bool FileExists(const std::string& path) { return ExaminePath(path) == PathKind::File; }
 
 bool DirectoryExists(const std::string& path) {
     struct stat info {};

@@ -26,10 +26,17 @@ DWORD AttributesOf(const std::string& path) { return GetFileAttributesW(Wide(pat
 
 }  // namespace
 
-bool FileExists(const std::string& path) {
-    DWORD attributes = AttributesOf(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+PathKind ExaminePath(const std::string& path) {
+    const DWORD attributes = AttributesOf(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? PathKind::Folder : PathKind::File;
+    }
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? PathKind::NotFound
+                                                                          : PathKind::Unknown;
 }
+
+bool FileExists(const std::string& path) { return ExaminePath(path) == PathKind::File; }
 
 bool DirectoryExists(const std::string& path) {
     DWORD attributes = AttributesOf(path);
