@@ -102,11 +102,7 @@ int TfrmMain::RunPass() {
     } catch (...) {
         // The error goes on to the default error report; the window must not stay locked, and
         // no table stays open behind it.
-        try {
-            CloseTable();
-        } catch (const tableaccess::TableAccessError&) {
-            BFTable1.Tag = 0;
-        }
+        BFTable1.CloseAfterError();
         passRunning_ = false;
         EnableCodeFields(true);
         EnableWizardButtons(true);

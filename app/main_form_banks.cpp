@@ -2,7 +2,6 @@
 #include "app/banky/banky_form.h"
 #include "app/main_form.h"
 #include "data/file_system.h"
-#include "passes/pass_context.h"
 
 namespace app {
 
@@ -11,15 +10,13 @@ using text::Cz;
 void TfrmMain::LoadBankList() {
     mtBanky.Empty();
     const text::AnsiString tablePath = DataPath + "BANKY";
-    if (!data::FileExists(tablePath + ".DAT")) return;
+    if (!data::FileMayExist(tablePath + ".DAT")) return;
     CloseTable();
-    if (BFTable1.Open(tablePath) != 0) {
-        App().GetServices().ShowMessage(
-            Cz("Nastala chyba při otevírání databáze ") + tablePath + ".DAT",
-            ui::MessageKind::Error, ui::MessageButtons::Ok);
+    if (!BFTable1.OpenAndMark(tablePath)) {
+        App().GetServices().ShowMessage(tableaccess::OpenErrorText(tablePath),
+                                        ui::MessageKind::Error, ui::MessageButtons::Ok);
         return;
     }
-    BFTable1.Tag = 1;
     if (BFTable1.RecordCount() > 0) {
         BFTable1.First();
         do {
@@ -27,7 +24,7 @@ void TfrmMain::LoadBankList() {
             mtBanky.SetString("Nazev", BFTable1.Value("Nazev"));
             mtBanky.SetString("Kod", BFTable1.Value("Kod"));
             mtBanky.Post();
-        } while (BFTable1.Next() != 1);
+        } while (BFTable1.Next() != tableaccess::kNoRecordFollows);
     }
     if (mtBanky.RecordCount() > 0) mtBanky.First();
     CloseTable();
@@ -60,6 +57,6 @@ void TfrmMain::btnNovyKodVyberClick() {
     }
 }
 
-void TfrmMain::CloseTable() { passes::CloseTable(BFTable1); }
+void TfrmMain::CloseTable() { BFTable1.CloseIfOpen(); }
 
 }  // namespace app

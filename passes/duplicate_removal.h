@@ -6,10 +6,20 @@
 
 namespace passes {
 
-enum class RemovalResult { Done, DeleteFailed };
+struct RemovalOutcome {
+    // False when the walk took more steps than the table has rows: the component kept a row it
+    // was asked to delete, or its walk does not end.
+    bool completed = true;
+    long deleted = 0;
+    // Rows whose Druh, or for kind 0 whose CisPartn, is no whole number; they take no part.
+    long skipped = 0;
+};
 
 // Walks the open ADUCBAN table in the order of its index "Druh+CisPartn+Ucet+KodBanky"; the first
-// row of each account key of a partner stays. Stops at a Delete that fails, leaving the table open.
-RemovalResult RemoveDuplicateAccounts(tableaccess::TBFTable& table, data::MemTable& seenKeys);
+// row of each account key of a partner stays. `recordCount` is what RecordCount gave when the
+// table was opened: the walk makes at most one step (Next or Delete) more than that. Leaves the
+// table open.
+RemovalOutcome RemoveDuplicateAccounts(tableaccess::TBFTable& table, data::MemTable& seenKeys,
+                                       long recordCount);
 
 }  // namespace passes

@@ -10,6 +10,16 @@
 
 namespace passes {
 
+// What a pass did, counted as it went.
+struct PassCounts {
+    long firmsChanged = 0;
+    long accountsChanged = 0;
+    // Delete calls made on duplicate rows.
+    long duplicatesDeleted = 0;
+    // Bank-account rows left out of the duplicate removal: kind or partner no whole number.
+    long rowsSkipped = 0;
+};
+
 struct PassContext {
     tableaccess::TBFTable& table;
     // mtSeznamAgend: Nazev, Checked, Ext.
@@ -25,9 +35,7 @@ struct PassContext {
     // The bank name field, read each time it is written.
     std::function<text::AnsiString()> bankName;
     std::function<void(const text::AnsiString&)> setStatus;
+    PassCounts counts = {};
 };
-
-// Closes the open table, if any, and clears the open flag.
-void CloseTable(tableaccess::TBFTable& table);
 
 }  // namespace passes

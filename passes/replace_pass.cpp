@@ -6,70 +6,84 @@
 namespace passes {
 namespace {
 
+using tableaccess::kNoRecordFollows;
+using tableaccess::kSuccess;
 using text::AnsiString;
 using text::Cz;
 
-constexpr long kNoRecordFollows = 1;
 constexpr int kStopped = -1;
 
+void ShowError(PassContext& context, const AnsiString& message) {
+    context.services.ShowMessage(message, ui::MessageKind::Error, ui::MessageButtons::Ok);
+}
+
 void ShowError(PassContext& context, const char* utf8Text, const AnsiString& tablePath) {
-    context.services.ShowMessage(Cz(utf8Text) + tablePath + ".DAT", ui::MessageKind::Error,
-                                 ui::MessageButtons::Ok);
+    ShowError(context, Cz(utf8Text) + tablePath + ".DAT");
 }
 
 AnsiString NormalisedCode(const AnsiString& code) { return text::AnsiUpperCase(text::Trim(code)); }
 
 // Opens a table after closing whatever is open; tells the user when it cannot.
 bool OpenTable(PassContext& context, const AnsiString& tablePath) {
-    CloseTable(context.table);
-    if (context.table.Open(tablePath) != 0) {
-        ShowError(context, "Nastala chyba při otevírání databáze ", tablePath);
+    context.table.CloseIfOpen();
+    if (!context.table.OpenAndMark(tablePath)) {
+        ShowError(context, tableaccess::OpenErrorText(tablePath));
         return false;
     }
-    context.table.Tag = 1;
     return true;
 }
 
-// Rewrites the code of every matching record of the open table, and the bank name too when asked.
+// Rewrites the code of every matching record of the open table, and the bank name too when asked;
+// counts the records saved in `changed`.
 bool RewriteCodes(PassContext& context, const AnsiString& tablePath, const AnsiString& oldCode,
-                  const AnsiString& newCode, bool writeBankName) {
-    if (context.table.RecordCount() <= 0) return true;
-    context.table.First();
+                  const AnsiString& newCode, bool writeBankName, long& changed) {
+    tableaccess::TBFTable& table = context.table;
+    table.First();
     do {
-        if (NormalisedCode(context.table.Value("KodBanky")) == oldCode) {
-            context.table.SetValue("KodBanky", newCode);
-            if (writeBankName) context.table.SetValue("Banka", context.bankName());
-            if (context.table.Save() != 0) {
-                CloseTable(context.table);
+        if (NormalisedCode(table.Value("KodBanky")) == oldCode) {
+            table.SetValue("KodBanky", newCode);
+            if (writeBankName) table.SetValue("Banka", context.bankName());
+            if (table.Save() != kSuccess) {
+                table.CloseIfOpen();
                 ShowError(context, "Nastala chyba při ukládání záznamu v ", tablePath);
                 return false;
             }
+            ++changed;
         }
-    } while (context.table.Next() != kNoRecordFollows);
+    } while (table.Next() != kNoRecordFollows);
     return true;
 }
 
 bool ProcessAddressBook(PassContext& context, const AnsiString& folder, const AnsiString& oldCode,
                         const AnsiString& newCode) {
-    AnsiString tablePath = folder + "ADRESARF";
-    return OpenTable(context, tablePath) &&
-           RewriteCodes(context, tablePath, oldCode, newCode, true);
+    const AnsiString tablePath = folder + "ADRESARF";
+    if (!OpenTable(context, tablePath)) return false;
+    if (context.table.RecordCount() <= 0) return true;
+    return RewriteCodes(context, tablePath, oldCode, newCode, true, context.counts.firmsChanged);
 }
 
 bool ProcessBankAccounts(PassContext& context, const AnsiString& folder, const AnsiString& oldCode,
                          const AnsiString& newCode) {
-    AnsiString tablePath = folder + "ADUCBAN";
-    if (!data::FileExists(tablePath + ".DAT")) return true;
+    const AnsiString tablePath = folder + "ADUCBAN";
+    if (!data::FileMayExist(tablePath + ".DAT")) return true;
     if (!OpenTable(context, tablePath)) return false;
-    if (context.table.SetIndex("Druh+CisPartn+Ucet+KodBanky") != 0) {
+    tableaccess::TBFTable& table = context.table;
+    if (table.SetIndex("Druh+CisPartn+Ucet+KodBanky") != kSuccess) {
         ShowError(context, "Nastala chyba při nastavení indexu v ", tablePath);
-        CloseTable(context.table);
+        table.CloseIfOpen();
         return false;
     }
-    if (context.table.RecordCount() <= 0) return true;
-    if (!RewriteCodes(context, tablePath, oldCode, newCode, false)) return false;
-    if (RemoveDuplicateAccounts(context.table, context.seenKeys) != RemovalResult::Done) {
-        CloseTable(context.table);
+    const long recordCount = table.RecordCount();
+    if (recordCount <= 0) return true;
+    if (!RewriteCodes(context, tablePath, oldCode, newCode, false,
+                      context.counts.accountsChanged)) {
+        return false;
+    }
+    const RemovalOutcome removal = RemoveDuplicateAccounts(table, context.seenKeys, recordCount);
+    context.counts.duplicatesDeleted += removal.deleted;
+    context.counts.rowsSkipped += removal.skipped;
+    if (!removal.completed) {
+        table.CloseIfOpen();
         ShowError(context, "Nastala chyba při mazání záznamu v ", tablePath);
         return false;
     }
@@ -78,14 +92,8 @@ bool ProcessBankAccounts(PassContext& context, const AnsiString& folder, const A
 
 }  // namespace
 
-void CloseTable(tableaccess::TBFTable& table) {
-    if (table.Tag == 1) {
-        table.Close();
-        table.Tag = 0;
-    }
-}
-
 int ReplaceBankCode(PassContext& context) {
+    context.counts = {};
     context.setStatus(Cz("prosím čekejte..."));
     context.services.ProcessMessages();
     const AnsiString oldCode = NormalisedCode(context.oldCodeField);
@@ -100,7 +108,7 @@ int ReplaceBankCode(PassContext& context) {
             context.setStatus(Cz("Agenda ") + name + Cz(" prosím čekejte..."));
             context.services.ProcessMessages();
             const AnsiString folder = context.dataPath + "AGENDA." + ext + data::kPathSeparator;
-            if (!data::FileExists(folder + "ADRESARF.DAT")) {
+            if (!data::FileMayExist(folder + "ADRESARF.DAT")) {
                 context.services.ShowMessage(
                     Cz("Agenda ") + name + " (" + ext +
                         Cz(") neobsahuje adresář firem. Tato agenda bude vynechána ze "
@@ -111,7 +119,7 @@ int ReplaceBankCode(PassContext& context) {
                 return kStopped;
             }
         }
-        CloseTable(context.table);
+        context.table.CloseIfOpen();
         agendas.Next();
     }
     const AnsiString done = Cz("Operace byla dokončena.");

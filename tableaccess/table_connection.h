@@ -16,14 +16,15 @@ class TableConnection {
     virtual void Close() = 0;
     virtual long RecordCount() = 0;
     virtual long First() = 0;
-    // 1 when no record follows.
+    // 1 when no record follows; any other value when one does and is now current.
     virtual long Next() = 0;
     // 0 when the record is stored.
     virtual long Save() = 0;
     // The field's value of the current record, as text.
     virtual text::AnsiString GetValue(const text::AnsiString& field) = 0;
     virtual void SetValue(const text::AnsiString& field, const text::AnsiString& value) = 0;
-    // 1 when no record follows the deleted one.
+    // 1 when no record follows the deleted one. Any other value: the record that is now current
+    // follows; a component may report a failed deletion so and keep the record current.
     virtual long Delete() = 0;
     // 0 when the index is in force.
     virtual long SetIndex(const text::AnsiString& expression) = 0;
