@@ -38,7 +38,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     try {
         return RunWizard();
     } catch (const std::exception& error) {
-        ui::win32::ReportEscapedError(nullptr, ui::Application::ErrorReportText(error));
+        ui::win32::ReportEscapedError(nullptr, ui::Application::ErrorReportText(error),
+                                      text::Cz(kTitle));
+    } catch (...) {
+        ui::win32::ReportEscapedError(nullptr, ui::win32::UnknownErrorText(), text::Cz(kTitle));
     }
     return 1;
 }

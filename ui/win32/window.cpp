@@ -3,6 +3,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "ui/win32/message_box.h"
 #include "ui/win32/wide_text.h"
 
 namespace ui::win32 {
@@ -81,12 +82,16 @@ LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARA
 
 text::AnsiString UnknownErrorText() { return text::Cz("Neočekávaná chyba."); }
 
-void ReportEscapedError(HWND hwnd, const text::AnsiString& message) noexcept {
+void ReportEscapedError(HWND hwnd, const text::AnsiString& message,
+                        const text::AnsiString& caption) noexcept {
     try {
         HWND root = hwnd != nullptr ? GetAncestor(hwnd, GA_ROOTOWNER) : nullptr;
-        wchar_t caption[256] = {};
-        if (root != nullptr) GetWindowTextW(root, caption, static_cast<int>(std::size(caption)));
-        MessageBoxW(root, Wide(message).c_str(), caption, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+        wchar_t rootCaption[256] = {};
+        if (root != nullptr) {
+            GetWindowTextW(root, rootCaption, static_cast<int>(std::size(rootCaption)));
+        }
+        const std::wstring shown = rootCaption[0] != L'\0' ? rootCaption : Wide(caption);
+        ShowMessageBox(Wide(message), shown, MB_ICONERROR, MessageButtons::Ok);
     } catch (...) {
         MessageBeep(MB_ICONERROR);
     }

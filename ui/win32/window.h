@@ -36,8 +36,10 @@ class Window {
     HWND hwnd_ = nullptr;
 };
 
-// Shows an error that escaped a handler, captioned like the window it happened in.
-void ReportEscapedError(HWND hwnd, const text::AnsiString& message) noexcept;
+// Shows an error that escaped a handler in the error report's box, captioned like the window it
+// happened in, or with `caption` when there is none (during start-up).
+void ReportEscapedError(HWND hwnd, const text::AnsiString& message,
+                        const text::AnsiString& caption = {}) noexcept;
 text::AnsiString UnknownErrorText();
 
 // Runs the body of a window or hook procedure: an error that escapes it is reported there and
