@@ -24,6 +24,16 @@ void CheckLateBound(Checks& checks, const TempFolder& folder);
 void CheckRunningObject(Checks& checks, const TempFolder& folder);
 // The system's message for a status code, trimmed as the wizard shows it, and the fallback.
 void CheckSystemMessages(Checks& checks);
+// Error information reaches the client whether or not the object confirms it through
+// ISupportErrorInfo, and only the failed call's own (against a scripted object).
+void CheckErrorInformation(Checks& checks);
+// Our component offers ISupportErrorInfo, or refuses it in its quirk mode.
+void CheckErrorInfoSupport(Checks& checks, bool offered);
+// With BFTABLE_QUIRKS=1: padded texts, numbers with decimals, -1 for "a record follows", and
+// RecordCount with the deleted records.
+void CheckQuirkAnswers(Checks& checks, const TempFolder& folder);
+// AnsiUpperCase, AnsiSameText, SameTextKey and the working table's Locate on Windows.
+void CheckWindowsText(Checks& checks);
 // With the component not registered: the creation failure, then registration from within.
 void CheckUnregistered(Checks& checks, const TempFolder& folder, const std::wstring& dllPath);
 

@@ -1,5 +1,6 @@
 // Checks the COM client against our component as Wine's regsvr32 registered it.
 // Usage: com_tests registered
+//        com_tests quirks       (with BFTABLE_QUIRKS=1 in the environment)
 //        com_tests unregistered <path of BFTableComponent.dll>
 // The exit code is 0 when every check passed.
 #include <windows.h>
@@ -15,7 +16,8 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: com_tests registered | unregistered <BFTableComponent.dll>\n");
+    std::fprintf(stderr,
+                 "usage: com_tests registered | quirks | unregistered <BFTableComponent.dll>\n");
     return 2;
 }
 
@@ -24,7 +26,9 @@ int Usage() {
 int wmain(int argc, wchar_t** argv) {
     using namespace comtest;
     const std::wstring mode = argc > 1 ? argv[1] : L"";
-    if (mode != L"registered" && !(mode == L"unregistered" && argc > 2)) return Usage();
+    if (mode != L"registered" && mode != L"quirks" && !(mode == L"unregistered" && argc > 2)) {
+        return Usage();
+    }
 
     const win32::ComInit com;
     if (FAILED(com.Result())) {
@@ -42,6 +46,13 @@ int wmain(int argc, wchar_t** argv) {
         checks.Group("late-bound calls", [&] { CheckLateBound(checks, folder); });
         checks.Group("running object", [&] { CheckRunningObject(checks, folder); });
         checks.Group("system messages", [&] { CheckSystemMessages(checks); });
+        checks.Group("error information", [&] { CheckErrorInformation(checks); });
+        checks.Group("error information offered", [&] { CheckErrorInfoSupport(checks, true); });
+        checks.Group("Windows text functions", [&] { CheckWindowsText(checks); });
+    } else if (mode == L"quirks") {
+        checks.Group("quirk answers", [&] { CheckQuirkAnswers(checks, folder); });
+        checks.Group("error information refused", [&] { CheckErrorInfoSupport(checks, false); });
+        checks.Group("component errors", [&] { CheckComponentErrors(checks, folder); });
     } else {
         checks.Group("unregistered component", [&] { CheckUnregistered(checks, folder, argv[2]); });
     }

@@ -11,6 +11,7 @@
 #include "tableaccess/win32/com_error_text.h"
 #include "tableaccess/win32/wide_text.h"
 #include "tests/com/com_checks.h"
+#include "tests/com/running_object.h"
 
 namespace comtest {
 namespace {
@@ -38,26 +39,6 @@ class PlainObject final : public IUnknown {
 
   private:
     std::atomic<ULONG> references_{1};
-};
-
-// `object` registered as the running object of the component's class while this lives.
-class RunningObject {
-  public:
-    explicit RunningObject(IUnknown& object) {
-        registered_ = SUCCEEDED(RegisterActiveObject(&object, tableaccess::kClsidBFTable,
-                                                     ACTIVEOBJECT_STRONG, &cookie_));
-    }
-    ~RunningObject() {
-        if (registered_) RevokeActiveObject(cookie_, nullptr);
-    }
-    RunningObject(const RunningObject&) = delete;
-    RunningObject& operator=(const RunningObject&) = delete;
-
-    bool Registered() const { return registered_; }
-
-  private:
-    DWORD cookie_ = 0;
-    bool registered_ = false;
 };
 
 struct FreeLibraryRelease {

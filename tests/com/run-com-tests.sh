@@ -57,6 +57,8 @@ step() {
 step "register $target component" wine "$regsvr32" /s "$dll_windows"
 step "checks, Czech locale" wine "$program" registered
 step "checks, English locale" env LC_ALL=en_US.UTF-8 wine "$program" registered
+# The component reads the switch as its DLL loads, so the quirk checks run in a process of their own.
+step "checks, component in its quirk mode" env BFTABLE_QUIRKS=1 wine "$program" quirks
 step "unregister $target component" wine "$regsvr32" /u /s "$dll_windows"
 step "checks, component not registered" wine "$program" unregistered "$dll_windows"
 
