@@ -74,6 +74,34 @@ TEST_F(FileSystemTest, ExistenceTellsFilesFromFolders) {
     }
 }
 
+TEST_F(FileSystemTest, ExaminingTellsNotFoundFromCannotTell) {
+    MakeFile("file.txt");
+    MakeFolder("folder");
+    // A link to itself: the system answers "too many links", not "not found".
+    ASSERT_EQ(symlink("loop", Utf8Path("loop").c_str()), 0);
+    const std::string tooLong(300, 'x');
+    struct Case {
+        std::string path;
+        data::PathKind kind;
+    };
+    const Case cases[] = {
+        {Path("file.txt"), data::PathKind::File},
+        {Path("folder"), data::PathKind::Folder},
+        {Path("missing"), data::PathKind::NotFound},
+        {Path("missing") + data::kPathSeparator + "file.txt", data::PathKind::NotFound},
+        {Path("file.txt") + data::kPathSeparator + "NET.ACC", data::PathKind::NotFound},
+        {Path("loop"), data::PathKind::Unknown},
+        {Path("loop") + data::kPathSeparator + "NET.ACC", data::PathKind::Unknown},
+        {Path(tooLong), data::PathKind::Unknown},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(data::ExaminePath(c.path), c.kind) << c.path;
+        EXPECT_EQ(data::FileMayExist(c.path),
+                  c.kind == data::PathKind::File || c.kind == data::PathKind::Unknown)
+            << c.path;
+    }
+}
+
 TEST_F(FileSystemTest, DeleteRemovesFilesOnly) {
     MakeFile("NET.ACC");
     MakeFile("Síť.acc");

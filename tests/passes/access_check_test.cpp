@@ -112,6 +112,18 @@ TEST_F(AccessCheckTest, ClosedCheckDeletesTheMarkerFile) {
     EXPECT_TRUE(services.messages.empty());
 }
 
+TEST_F(AccessCheckTest, MarkerThatCannotBeExaminedCountsAsThere) {
+    ASSERT_NO_FATAL_FAILURE(StartOnAgendaPage());
+    // The data folder reached through a link to itself: the system cannot say whether the marker
+    // is there, so Vazuz A3 may be running.
+    std::filesystem::create_directory_symlink("loop", folder.Native("loop"));
+    const std::string dataPath = form->DataPath;
+    form->DataPath = folder.DataPath() + "loop" + data::kPathSeparator;
+    EXPECT_FALSE(form->CheckRezovS3Closed());
+    form->DataPath = dataPath;
+    EXPECT_TRUE(form->CheckRezovS3Closed());
+}
+
 TEST_F(AccessCheckTest, FinishDeletesTheMarkerAndRuns) {
     ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
     folder.WriteFile("NET.ACC", "lock");

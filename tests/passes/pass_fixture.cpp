@@ -42,8 +42,8 @@ void PassTest::MakeFolder(const std::vector<AgendaLayout>& layouts) {
 
 void PassTest::StartOnAgendaPage() {
     app::MainFormSetup setup;
-    setup.tableConnection =
-        std::make_unique<tableaccess::InProcessConnection>(TestDiskOpener(opened, fault));
+    setup.tableConnection = std::make_unique<ScriptedConnection>(
+        std::make_unique<tableaccess::InProcessConnection>(TestDiskOpener(opened, fault)), script);
     Start(std::move(setup));
     form->edtRezovDataPath.SetText(folder.Path());
     form->btnDalsi.Click();
@@ -64,6 +64,7 @@ void PassTest::StartOnFinalPage() {
     ASSERT_EQ(form->pgcMain.ActivePageIndex(), 2);
     ASSERT_TRUE(services.messages.empty());
     opened.clear();
+    script.calls.clear();
 }
 
 std::vector<std::string> PassTest::ListedExts() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/passes/scripted_connection.h"
 #include "tests/passes/test_disk.h"
 #include "tests/unit/test_data_folder.h"
 #include "tests/unit/wizard_fixture.h"
@@ -89,7 +90,8 @@ class PassTest : public testing_support::WizardTest {
     void MakeFolder(const std::vector<AgendaLayout>& agendas);
     // Starts the wizard on the test disk and walks to page 2, the data folder chosen.
     void StartOnAgendaPage();
-    // Goes on to page 3 with the agendas ticked as described; forgets the files opened on the way.
+    // Goes on to page 3 with the agendas ticked as described; forgets the files opened and the
+    // calls made on the way.
     void StartOnFinalPage();
     // Extensions of the agendas in the order of the agenda list.
     std::vector<std::string> ListedExts();
@@ -123,6 +125,8 @@ class PassTest : public testing_support::WizardTest {
     // Table files the component opened, and the write failures it meets.
     std::vector<std::filesystem::path> opened;
     WriteFault fault;
+    // How the component answers; by default as our component does.
+    Script script;
 
   private:
     TableDumps snapshot_;

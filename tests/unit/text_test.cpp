@@ -63,6 +63,8 @@ TEST(TextTest, SameTextComparesWholeValuesIgnoringCase) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(text::AnsiSameText(Cz(c.a), Cz(c.b)), c.same) << c.a << " vs " << c.b;
+        EXPECT_EQ(text::SameTextKey(Cz(c.a)) == text::SameTextKey(Cz(c.b)), c.same)
+            << c.a << " vs " << c.b;
     }
 }
 

@@ -1,0 +1,94 @@
+#include "tests/passes/scripted_connection.h"
+
+#include "tableaccess/bftable.h"
+#include "tableaccess/table_access_error.h"
+
+namespace pass_testing {
+
+bool ScriptedConnection::Record(const std::string& call) {
+    script_.calls.push_back(call);
+    const std::size_t position = script_.calls.size();
+    if (script_.raiseAt == position) {
+        throw tableaccess::TableAccessError(text::Cz("Skriptovaná chyba komponenty při ") + call);
+    }
+    return script_.failAt == position;
+}
+
+long ScriptedConnection::Walked(long innerResult) const {
+    return innerResult == 0 ? script_.rowFollows : innerResult;
+}
+
+long ScriptedConnection::Open(const text::AnsiString& tablePath) {
+    if (Record("Open " + text::ToUtf8(tablePath))) return 1;
+    return inner_->Open(tablePath);
+}
+
+void ScriptedConnection::Close() {
+    Record("Close");
+    inner_->Close();
+}
+
+long ScriptedConnection::RecordCount() {
+    Record("RecordCount");
+    const long live = inner_->RecordCount();
+    return script_.recordCount ? script_.recordCount(live) : live;
+}
+
+long ScriptedConnection::First() {
+    Record("First");
+    return inner_->First();
+}
+
+long ScriptedConnection::Next() {
+    Record("Next");
+    return Walked(inner_->Next());
+}
+
+long ScriptedConnection::Save() {
+    if (Record("Save")) return 1;
+    return inner_->Save();
+}
+
+text::AnsiString ScriptedConnection::GetValue(const text::AnsiString& field) {
+    Record("Value " + field);
+    const text::AnsiString value = inner_->GetValue(field);
+    return script_.formatValue ? script_.formatValue(field, value) : value;
+}
+
+void ScriptedConnection::SetValue(const text::AnsiString& field, const text::AnsiString& value) {
+    Record("SetValue " + field);
+    inner_->SetValue(field, value);
+}
+
+long ScriptedConnection::Delete() {
+    if (Record("Delete")) return script_.failedDeleteResult;
+    switch (script_.deleteBehaviour) {
+        case DeleteBehaviour::Deletes:
+            return Walked(inner_->Delete());
+        case DeleteBehaviour::FailsKeepingTheRow:
+            return script_.failedDeleteResult;
+        case DeleteBehaviour::MovesOnWithoutDeleting:
+            return Walked(inner_->Next());
+    }
+    return script_.failedDeleteResult;
+}
+
+long ScriptedConnection::SetIndex(const text::AnsiString& expression) {
+    if (Record("SetIndex " + expression)) return 1;
+    return inner_->SetIndex(expression);
+}
+
+std::function<text::AnsiString(const text::AnsiString&, const text::AnsiString&)> PaddedToWidth(
+    std::vector<std::pair<std::string, std::size_t>> widths) {
+    return
+        [widths = std::move(widths)](const text::AnsiString& field, const text::AnsiString& value) {
+            for (const auto& [name, width] : widths) {
+                if (name == field && value.size() < width) {
+                    return value + text::AnsiString(width - value.size(), ' ');
+                }
+            }
+            return value;
+        };
+}
+
+}  // namespace pass_testing

@@ -1,0 +1,78 @@
+// A table-access component that keeps the contract but answers the way a test scripts it, over
+// the in-process component on real tables: the results of Next and Delete, the form of field
+// values, RecordCount, a failed Delete, and an error or a failure at a chosen call. Every call is
+// recorded.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tableaccess/table_connection.h"
+
+namespace pass_testing {
+
+enum class DeleteBehaviour {
+    // Deletes the row; the next becomes current.
+    Deletes,
+    // Answers `failedDeleteResult` and keeps the row current.
+    FailsKeepingTheRow,
+    // Answers like a deletion and moves to the next row, but the row stays in the table.
+    MovesOnWithoutDeleting,
+};
+
+struct Script {
+    // What Next and Delete answer when a row follows (anything but 1 keeps the contract).
+    long rowFollows = 0;
+    // The value a read gives for a field's stored value; unchanged when not set.
+    std::function<text::AnsiString(const text::AnsiString& field, const text::AnsiString& value)>
+        formatValue;
+    // RecordCount from the number of live rows; unchanged when not set.
+    std::function<long(long liveRows)> recordCount;
+    DeleteBehaviour deleteBehaviour = DeleteBehaviour::Deletes;
+    long failedDeleteResult = 2;
+    // Counted from 1 over the recorded calls: that call raises the component's error instead.
+    std::optional<std::size_t> raiseAt;
+    // That call (an Open, Save, SetIndex or Delete) answers with a failure and does nothing.
+    std::optional<std::size_t> failAt;
+
+    // The calls made so far: "Open <path>", "Close", "RecordCount", "First", "Next", "Save",
+    // "Value <field>", "SetValue <field>", "Delete", "SetIndex <expression>".
+    std::vector<std::string> calls;
+};
+
+// The script is the test's and must outlive the connection's use.
+class ScriptedConnection : public tableaccess::TableConnection {
+  public:
+    ScriptedConnection(std::unique_ptr<tableaccess::TableConnection> inner, Script& script)
+        : inner_(std::move(inner)), script_(script) {}
+
+    long Open(const text::AnsiString& tablePath) override;
+    void Close() override;
+    long RecordCount() override;
+    long First() override;
+    long Next() override;
+    long Save() override;
+    text::AnsiString GetValue(const text::AnsiString& field) override;
+    void SetValue(const text::AnsiString& field, const text::AnsiString& value) override;
+    long Delete() override;
+    long SetIndex(const text::AnsiString& expression) override;
+
+  private:
+    // Records the call; raises at the scripted call. True when this call is to fail.
+    bool Record(const std::string& call);
+    // Our component's "a row follows" (0) in the script's form.
+    long Walked(long innerResult) const;
+
+    std::unique_ptr<tableaccess::TableConnection> inner_;
+    Script& script_;
+};
+
+// Text fields padded with blanks to their width, as a component may give them.
+std::function<text::AnsiString(const text::AnsiString&, const text::AnsiString&)> PaddedToWidth(
+    std::vector<std::pair<std::string, std::size_t>> widths);
+
+}  // namespace pass_testing
