@@ -20,8 +20,12 @@ STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object) {
 
 STDAPI DllCanUnloadNow() { return component::ModuleLock::Held() ? S_FALSE : S_OK; }
 
+// A class that another server holds is refused with SELFREG_E_CLASS, which regsvr32 reports.
 STDAPI DllRegisterServer() {
-    return component::Guarded([] { component::RegisterServer(); });
+    bool registered = false;
+    const HRESULT status = component::Guarded([&] { registered = component::RegisterServer(); });
+    if (FAILED(status) || registered) return status;
+    return component::ReportFailure(SELFREG_E_CLASS, component::ClassTakenText());
 }
 
 STDAPI DllUnregisterServer() {
