@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs com_tests of one Windows build under Wine, in a fresh prefix under that build's folder:
-# registers BFTableComponent.dll with regsvr32, runs the checks under a Czech and an English
-# locale, unregisters it and runs the unregistered checks.
+# registers BFTableComponent.dll with regsvr32 (twice), runs the checks under a Czech and an
+# English locale, unregisters it and runs the unregistered checks. Then, with the class registered
+# to another server in each of the ways registration_checks plants, regsvr32 of ours must fail and
+# regsvr32 /u of ours succeed, both leaving that registration as it was.
 # Usage: tests/com/run-com-tests.sh <win32|win64> [BUILD_FOLDER]   (default: build/<target>)
 # Exits non-zero when a step or a check failed.
 set -euo pipefail
@@ -16,7 +18,8 @@ esac
 build=$(cd "${2:-$root/build/$target}" && pwd)
 dll="$build/component/win32/BFTableComponent.dll"
 program="$build/tests/com/com_tests.exe"
-for file in "$dll" "$program"; do
+registration="$build/tests/com/registration_checks.exe"
+for file in "$dll" "$program" "$registration"; do
     [ -f "$file" ] || { echo "run-com-tests: $file is missing; build $target first" >&2; exit 2; }
 done
 
@@ -53,14 +56,29 @@ step() {
         failed=1
     fi
 }
+fails() { ! "$@"; }
 
 step "register $target component" wine "$regsvr32" /s "$dll_windows"
+# Over its own registration, named in other letters: still ours.
+step "register it again, path in capitals" wine "$regsvr32" /s "${dll_windows^^}"
+step "registration names our DLL" wine "$registration" ours "$dll_windows"
 step "checks, Czech locale" wine "$program" registered
 step "checks, English locale" env LC_ALL=en_US.UTF-8 wine "$program" registered
 # The component reads the switch as its DLL loads, so the quirk checks run in a process of their own.
 step "checks, component in its quirk mode" env BFTABLE_QUIRKS=1 wine "$program" quirks
 step "unregister $target component" wine "$regsvr32" /u /s "$dll_windows"
+step "registration removed" wine "$registration" gone
 step "checks, component not registered" wine "$program" unregistered "$dll_windows"
+
+for foreign in other-dll local-server local-server-other-view; do
+    step "$foreign: plant" wine "$registration" plant "$foreign"
+    step "$foreign: regsvr32 refuses" fails wine "$regsvr32" /s "$dll_windows"
+    step "$foreign: unchanged" wine "$registration" unchanged "$foreign"
+    step "$foreign: refused with its reason" wine "$registration" refused "$foreign" "$dll_windows"
+    step "$foreign: regsvr32 /u succeeds" wine "$regsvr32" /u /s "$dll_windows"
+    step "$foreign: unchanged after /u" wine "$registration" unchanged "$foreign"
+    step "$foreign: remove" wine "$registration" remove
+done
 
 if [ "$failed" -ne 0 ]; then
     echo "== com tests ($target): FAILED"
