@@ -30,6 +30,7 @@ int wmain(int argc, wchar_t** argv) {
     } else {
         WalkScenario(checks, exe, shots);
         FullRunScenario(checks, exe, shots);
+        QuirkModeScenario(checks, exe, shots);
         LockedTableScenario(checks, exe, shots);
         AgendasScenario(checks, exe, shots);
     }

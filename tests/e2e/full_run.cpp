@@ -1,5 +1,5 @@
-// The whole pass over three agendas as a bookkeeper runs it: 6100 (Equa bank) merged into 5500
-// (Raiffeisenbank), the old code typed with blanks around it, the new one picked.
+#include "tests/e2e/full_run.h"
+
 #include <filesystem>
 
 #include "tests/e2e/bank_picker.h"
@@ -8,7 +8,6 @@
 #include "tests/e2e/input.h"
 #include "tests/e2e/launch.h"
 #include "tests/e2e/pass_folder.h"
-#include "tests/e2e/scenarios.h"
 #include "tests/e2e/wait.h"
 #include "tests/e2e/wizard_walk.h"
 
@@ -96,10 +95,23 @@ const Rows kWithoutAccountsFirmsAfter{{"1", "Jelen a.s.", "5500", "Raiffeisenban
                                       {"2", "Karel Novák", "0100", "Komerční banka, a.s."},
                                       {"3", "Lípa s.r.o.", "5500", "Raiffeisenbank a.s."}};
 
+// "full run" and "page2" give "full-run-page2"; the name is ASCII.
+std::wstring PictureName(const std::string& name, const std::wstring& what) {
+    std::wstring picture;
+    for (char c : name) picture += c == ' ' ? L'-' : static_cast<wchar_t>(c);
+    return picture + L"-" + what;
+}
+
 class FullRun {
   public:
-    FullRun(Session& session, const std::filesystem::path& folder)
-        : s_(session), checks_(session.checks()), codes_(session.codes()), folder_(folder) {}
+    FullRun(Session& session, const std::filesystem::path& folder, const std::string& name,
+            DeliveredTexts texts)
+        : s_(session),
+          checks_(session.checks()),
+          codes_(session.codes()),
+          folder_(folder),
+          name_(name),
+          texts_(texts) {}
 
     bool ToPage3();
     bool PickerOnOldCode();
@@ -112,15 +124,29 @@ class FullRun {
     void ExpectFields(const std::wstring& oldCode, const std::wstring& newCode,
                       const std::wstring& name);
     std::optional<BankPicker> OpenPicker(HWND button);
+    void Step(const std::string& what) { checks_.Step(name_ + ": " + what); }
+    void Shot(const std::wstring& what) { s_.Shot(PictureName(name_, what)); }
+    std::wstring Picture(const std::wstring& what) const { return PictureName(name_, what); }
+    // A bank's row as the picker shows it: its name as the component delivers it.
+    BankRow Bank(const std::wstring& name, const std::wstring& code) const {
+        return {NewBankName(name), code};
+    }
+    // The bank name as picking fills it in.
+    std::wstring NewBankName(const std::wstring& name) const {
+        if (texts_ == DeliveredTexts::AsStored || name.size() >= kBankNameLength) return name;
+        return name + std::wstring(kBankNameLength - name.size(), L' ');
+    }
 
     Session& s_;
     Checks& checks_;
     const CodeControls& codes_;
     const std::filesystem::path folder_;
+    const std::string name_;
+    const DeliveredTexts texts_;
 };
 
 bool FullRun::ToPage3() {
-    checks_.Step("full run: page 2, the second agenda unticked");
+    Step("page 2, the second agenda unticked");
     if (!s_.OpenFolder(kDataFolder, 3)) return false;
     HANDLE process = s_.program().Handle();
     std::vector<ListLine> lines = ReadList(s_.AgendaList(), process);
@@ -139,9 +165,9 @@ bool FullRun::ToPage3() {
                        return ticks == wanted;
                    }),
                    "the list shows the first and third agendas ticked");
-    s_.Shot(L"full-run-page2");
+    Shot(L"page2");
 
-    checks_.Step("full run: page 3");
+    Step("page 3");
     PostClick(s_.window().Next());
     if (!s_.ExpectState(kReady)) return false;
     s_.ExpectStatus(kReadyStatus);
@@ -164,15 +190,15 @@ std::optional<BankPicker> FullRun::OpenPicker(HWND button) {
 }
 
 bool FullRun::PickerOnOldCode() {
-    checks_.Step("full run: the picker on a typed old code, left with Storno");
+    Step("the picker on a typed old code, left with Storno");
     if (!s_.TypeInto(codes_.oldCode, L"6100", "old code")) return false;
     std::optional<BankPicker> picker = OpenPicker(codes_.pickOld);
     if (!picker) return false;
-    const BankRow equa{L"Equa bank a.s.", L"6100"};
+    const BankRow equa = Bank(L"Equa bank a.s.", L"6100");
     checks_.Expect(WaitUntil([&] { return picker->Selected() == equa; }),
                    "the picker opens on Equa bank; it shows " + Describe(picker->Selected()));
-    s_.Shot(L"picker-on-6100");
-    const BankRow sporitelna{L"Česká spořitelna, a.s.", L"0800"};
+    Shot(L"picker-on-6100");
+    const BankRow sporitelna = Bank(L"Česká spořitelna, a.s.", L"0800");
     checks_.Expect(picker->MoveTo(L"0800") && picker->Selected() == sporitelna,
                    "the arrow keys move to Česká spořitelna; the picker shows " +
                        Describe(picker->Selected()));
@@ -184,40 +210,40 @@ bool FullRun::PickerOnOldCode() {
 }
 
 bool FullRun::PickNewCode() {
-    checks_.Step("full run: the old code typed with blanks, the new code picked");
+    Step("the old code typed with blanks, the new code picked");
     if (!s_.Retype(codes_.oldCode, kOldCodeTyped, "old code")) return false;
     std::optional<BankPicker> picker = OpenPicker(codes_.pickNew);
     if (!picker) return false;
     // An empty field opens the picker on the row last selected, also after Storno.
-    const BankRow sporitelna{L"Česká spořitelna, a.s.", L"0800"};
+    const BankRow sporitelna = Bank(L"Česká spořitelna, a.s.", L"0800");
     checks_.Expect(WaitUntil([&] { return picker->Selected() == sporitelna; }),
                    "the picker opens on the row last selected, Česká spořitelna; it shows " +
                        Describe(picker->Selected()));
-    const BankRow raiffeisen{kNewBankName, L"5500"};
+    const BankRow raiffeisen = Bank(kNewBankName, L"5500");
     checks_.Expect(
         picker->MoveTo(L"5500") && picker->Selected() == raiffeisen,
         "the arrow keys move to Raiffeisenbank; the picker shows " + Describe(picker->Selected()));
-    s_.Shot(L"picker-on-5500");
+    Shot(L"picker-on-5500");
     PostClick(picker->Ok());
     checks_.Expect(WaitForPickerClosed(s_.program().Id()), "OK closes the picker");
     if (!s_.ExpectState(kReady)) return false;
     checks_.Expect(WaitUntil([&] { return Text(codes_.newCode) == L"5500"; }),
                    "the new code is filled in");
-    ExpectFields(kOldCodeTyped, L"5500", kNewBankName);
-    s_.Shot(L"page3-before-run");
+    ExpectFields(kOldCodeTyped, L"5500", NewBankName(kNewBankName));
+    Shot(L"page3-before-run");
     return true;
 }
 
 void FullRun::RefusedWhileHeld() {
-    checks_.Step("full run: Finish while Vazuz A3 holds NET.ACC");
+    Step("Finish while Vazuz A3 holds NET.ACC");
     const FolderBytes before = ReadFolderBytes(checks_, folder_);
     {
         UniqueFile held = HoldExclusively((folder_ / L"NET.ACC").wstring());
         if (!checks_.Expect(static_cast<bool>(held), "NET.ACC held open")) return;
         PostClick(s_.window().Next());
-        s_.AnswerOk(kWarning, kVazuzRunning, L"warning-vazuz-running");
+        s_.AnswerOk(kWarning, kVazuzRunning, Picture(L"warning-vazuz-running"));
         s_.ExpectState(kReady);
-        ExpectFields(kOldCodeTyped, L"5500", kNewBankName);
+        ExpectFields(kOldCodeTyped, L"5500", NewBankName(kNewBankName));
         s_.ExpectStatus(kReadyStatus);
     }
     ExpectSameBytes(checks_, before, ReadFolderBytes(checks_, folder_),
@@ -225,18 +251,18 @@ void FullRun::RefusedWhileHeld() {
 }
 
 bool FullRun::Finish() {
-    checks_.Step("full run: Finish once NET.ACC is free");
+    Step("Finish once NET.ACC is free");
     PostClick(s_.window().Next());
-    s_.AnswerOk(kInformation, kDoneStatus, L"information-done");
+    s_.AnswerOk(kInformation, kDoneStatus, Picture(L"information-done"));
     if (!s_.ExpectState(kDone)) return false;
     s_.ExpectStatus(kDoneStatus);
-    ExpectFields(kOldCodeTyped, L"5500", kNewBankName);
-    s_.Shot(L"page3-after-run");
+    ExpectFields(kOldCodeTyped, L"5500", NewBankName(kNewBankName));
+    Shot(L"page3-after-run");
     return true;
 }
 
 void FullRun::ExpectTables(const FolderBytes& untickedBefore) {
-    checks_.Step("full run: the tables");
+    Step("the tables");
     checks_.Expect(!std::filesystem::exists(folder_ / L"NET.ACC"), "NET.ACC was deleted");
     ExpectTable(checks_, FirmsTable(folder_, kTicked), kTickedFirmsAfter, kTicked.firms->size());
     ExpectTable(checks_, AccountsTable(folder_, kTicked), kTickedAccountsAfter,
@@ -252,8 +278,9 @@ void FullRun::ExpectTables(const FolderBytes& untickedBefore) {
 
 }  // namespace
 
-void FullRunScenario(Checks& checks, const std::wstring& exe, Screenshots& shots) {
-    checks.Step("full run: data folder");
+void RunFullMerge(Checks& checks, const std::wstring& exe, Screenshots& shots,
+                  const std::string& name, DeliveredTexts texts) {
+    checks.Step(name + ": data folder");
     const std::filesystem::path folder = kDataFolder;
     if (!MakePassFolder(checks, folder, {kTicked, kUnticked, kWithoutAccounts})) return;
     const FolderBytes untickedBefore = ReadFolderBytes(checks, folder / kUnticked.folder);
@@ -263,14 +290,14 @@ void FullRunScenario(Checks& checks, const std::wstring& exe, Screenshots& shots
     std::unique_ptr<Wizard> wizard = StartWizard(checks, exe, shots);
     if (!wizard || !wizard->session().FoundControls()) return;
     Session& session = wizard->session();
-    FullRun run(session, folder);
+    FullRun run(session, folder, name, texts);
     if (!run.ToPage3() || !run.PickerOnOldCode() || !run.PickNewCode()) {
-        session.Shot(L"full-run-stopped");
+        session.Shot(PictureName(name, L"stopped"));
         return;
     }
     run.RefusedWhileHeld();
     if (!run.Finish()) {
-        session.Shot(L"full-run-stopped");
+        session.Shot(PictureName(name, L"stopped"));
         return;
     }
     session.Quit();

@@ -31,10 +31,11 @@ bool MakePassFolder(Checks& checks, const std::filesystem::path& folder,
                        "making " + Utf8(folder.wstring()) + ": " + error.message())) {
         return false;
     }
-    bool made =
-        WriteTable(checks, folder / L"BANKY", {{{"Kod", 'C', 4}, {"Nazev", 'C', 50}}, Banks()}) &&
-        WriteTable(checks, folder / L"PRISTUP",
-                   {{{"Jmeno", 'C', 20}, {"Prava", 'N', 4}}, {{"Správce", "9999"}}});
+    bool made = WriteTable(checks, folder / L"BANKY",
+                           {{{"Kod", 'C', 4}, {"Nazev", 'C', static_cast<int>(kBankNameLength)}},
+                            Banks()}) &&
+                WriteTable(checks, folder / L"PRISTUP",
+                           {{{"Jmeno", 'C', 20}, {"Prava", 'N', 4}}, {{"Správce", "9999"}}});
     for (const AgendaData& agenda : agendas) {
         if (!made) break;
         const std::filesystem::path agendaFolder = folder / agenda.folder;

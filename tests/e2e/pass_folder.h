@@ -2,6 +2,7 @@
 // table and agendas with their address books, all written through the component's engine.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ struct AgendaData {
     std::optional<Rows> firms;     // ADRESARF: CisFirmy, Nazev, KodBanky, Banka
     std::optional<Rows> accounts;  // ADUCBAN: Druh, CisPartn, Ucet, KodBanky
 };
+
+// The length of BANKY's field Nazev.
+inline constexpr std::size_t kBankNameLength = 50;
 
 // The banks of BANKY, in their order there: Kod, Nazev.
 const Rows& Banks();

@@ -15,6 +15,10 @@ void WalkScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 // new code, Finish refused while NET.ACC is held, then the whole pass, and every table read back.
 void FullRunScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
+// The same run with our component in its quirk mode, answering as another component might; the
+// tables read back are the same.
+void QuirkModeScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
+
 // The second agenda's ADRESARF held by another program: the pass stops there with its error.
 void LockedTableScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 

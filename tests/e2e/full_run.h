@@ -1,0 +1,22 @@
+// The whole pass over three agendas as a bookkeeper runs it: 6100 (Equa bank) merged into 5500
+// (Raiffeisenbank), the old code typed with blanks around it, the new one picked, Finish refused
+// while NET.ACC is held, then the run, and every table read back.
+#pragma once
+
+#include <string>
+
+#include "tests/e2e/checks.h"
+#include "tests/e2e/screenshots.h"
+
+namespace e2e {
+
+// How the component delivers the texts of table fields: as stored, or padded with blanks to the
+// field's length. The picker shows the banks' names as delivered, and picking fills in the bank
+// name so; the tables come out the same either way.
+enum class DeliveredTexts { AsStored, Padded };
+
+// `name` ("full run") begins the name of every step and picture.
+void RunFullMerge(Checks& checks, const std::wstring& exe, Screenshots& shots,
+                  const std::string& name, DeliveredTexts texts);
+
+}  // namespace e2e

@@ -1,0 +1,10 @@
+#include "tests/e2e/full_run.h"
+#include "tests/e2e/scenarios.h"
+
+namespace e2e {
+
+void FullRunScenario(Checks& checks, const std::wstring& exe, Screenshots& shots) {
+    RunFullMerge(checks, exe, shots, "full run", DeliveredTexts::AsStored);
+}
+
+}  // namespace e2e

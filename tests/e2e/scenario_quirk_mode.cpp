@@ -1,0 +1,19 @@
+// The full run once more with our component answering as another component keeping the same
+// contract might (its quirk mode: padded texts, numbers with decimals, -1 for "a record follows",
+// deleted records counted, no ISupportErrorInfo). The tables read back must be those of the
+// normal run.
+#include "tests/e2e/environment.h"
+#include "tests/e2e/full_run.h"
+#include "tests/e2e/scenarios.h"
+
+namespace e2e {
+
+void QuirkModeScenario(Checks& checks, const std::wstring& exe, Screenshots& shots) {
+    checks.Step("quirk mode: switched on for the wizard");
+    // The component reads it as it loads into the wizard's process, which inherits it from here.
+    const ScopedVariable quirks(L"BFTABLE_QUIRKS", L"1");
+    if (!checks.Expect(quirks.Set(), "BFTABLE_QUIRKS=1 set")) return;
+    RunFullMerge(checks, exe, shots, "quirk mode", DeliveredTexts::Padded);
+}
+
+}  // namespace e2e
