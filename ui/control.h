@@ -32,7 +32,8 @@ enum class ControlKind {
     CheckListBox,
     Image,
     Bevel,
-    DataGrid
+    DataGrid,
+    ProgressBar
 };
 
 // The backend's mirror of one control; told of every change the program makes.

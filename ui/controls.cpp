@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -65,5 +67,14 @@ bool Form::RequestClose() {
 }
 
 void Form::Show() { Run(*this, OnShow); }
+
+void ProgressBar::SetProgress(long position, long total) {
+    total = std::max(total, 0L);
+    position = std::clamp(position, 0L, total);
+    if (position == position_ && total == total_) return;
+    position_ = position;
+    total_ = total;
+    NotifySelectionChanged();
+}
 
 }  // namespace ui

@@ -153,6 +153,21 @@ class DataGrid : public Control {
     void Refresh() { NotifyItemsChanged(); }
 };
 
+// A standard progress bar: how much of a long operation is done.
+class ProgressBar : public Control {
+  public:
+    ProgressBar(std::string name, Control* parent, Bounds bounds)
+        : Control(ControlKind::ProgressBar, std::move(name), parent, bounds) {}
+    long Position() const { return position_; }
+    long Total() const { return total_; }
+    // `position` of `total`; both are kept within 0..total.
+    void SetProgress(long position, long total);
+
+  private:
+    long position_ = 0;
+    long total_ = 0;
+};
+
 class Page : public Control {
   public:
     Page(std::string name, Control* parent)

@@ -21,7 +21,8 @@ constexpr const char* kSetupIni = "C:\\Program Files\\REZAZO SOFTWARE\\Common Fi
 
 int RunWizard() {
     win32::ComInit com(COINIT_APARTMENTTHREADED);
-    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
+    INITCOMMONCONTROLSEX controls{sizeof(controls),
+                                  ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
 
     ui::win32::Win32Services services;

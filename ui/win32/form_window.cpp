@@ -7,6 +7,7 @@
 #include "ui/win32/edit_peer.h"
 #include "ui/win32/grid_peer.h"
 #include "ui/win32/label_peer.h"
+#include "ui/win32/progress_peer.h"
 #include "ui/win32/static_peers.h"
 #include "ui/win32/wide_text.h"
 
@@ -107,6 +108,9 @@ std::unique_ptr<Peer> FormWindow::MakePeer(Control& control, ContainerPeer& pare
             return std::make_unique<BevelPeer>(control, *this, parent);
         case ControlKind::DataGrid:
             return std::make_unique<GridPeer>(static_cast<DataGrid&>(control), *this, parent);
+        case ControlKind::ProgressBar:
+            return std::make_unique<ProgressPeer>(static_cast<ProgressBar&>(control), *this,
+                                                  parent);
         default:
             throw std::logic_error("no window for control " + control.Name());
     }
