@@ -67,7 +67,7 @@ bool TfrmMain::RunPageAgendas() {
     return true;
 }
 
-bool TfrmMain::RunPageFinal(int& passResult) {
+bool TfrmMain::RunPageFinal(RunOutcome& outcome) {
     // A code of blanks alone would trim to nothing and, as the old code, match every firm
     // without a bank; it is refused like an empty one.
     if (text::Trim(edtPuvodniKod.Text()).empty() || text::Trim(edtNovyKod.Text()).empty()) {
@@ -88,37 +88,41 @@ bool TfrmMain::RunPageFinal(int& passResult) {
             ui::MessageKind::Warning, ui::MessageButtons::Ok);
         return false;
     }
-    passResult = RunPass();
+    outcome = RunPass();
     return true;
 }
 
-int TfrmMain::RunPass() {
+TfrmMain::RunOutcome TfrmMain::RunPass() {
     EnableWizardButtons(false);
     EnableCodeFields(false);
     passRunning_ = true;
-    int result = 0;
+    pbPrubeh.SetProgress(0, 0);
+    pbPrubeh.SetVisible(true);
+    auto unlock = [this] {
+        pbPrubeh.SetVisible(false);
+        passRunning_ = false;
+        EnableCodeFields(true);
+        EnableWizardButtons(true);
+    };
+    RunOutcome outcome = RunOutcome::Stopped;
     try {
-        result = ReplaceBankCode();
+        outcome = PreviewAndReplace();
     } catch (...) {
         // The error goes on to the default error report; the window must not stay locked, and
         // no table stays open behind it.
         BFTable1.CloseAfterError();
-        passRunning_ = false;
-        EnableCodeFields(true);
-        EnableWizardButtons(true);
+        unlock();
         UpdateButtons();
         lblStatus.SetText(Cz("Operace byla přerušena nebo skončila s chybou."));
         throw;
     }
-    passRunning_ = false;
-    EnableCodeFields(true);
-    EnableWizardButtons(true);
-    return result;
+    unlock();
+    return outcome;
 }
 
 void TfrmMain::NextStep() {
     int page = pgcMain.ActivePageIndex();
-    int passResult = 0;
+    RunOutcome outcome = RunOutcome::CalledOff;
     bool goOn = false;
     switch (page) {
         case kPageWelcome:
@@ -128,7 +132,7 @@ void TfrmMain::NextStep() {
             goOn = RunPageAgendas();
             break;
         case kPageFinal:
-            goOn = RunPageFinal(passResult);
+            goOn = RunPageFinal(outcome);
             break;
         default:
             break;
@@ -138,9 +142,9 @@ void TfrmMain::NextStep() {
     if (page < pgcMain.PageCount() - 1) pgcMain.SetActivePageIndex(page + 1);
     UpdateButtons();
     if (page == kPageFinal) {
-        if (passResult != 0) {
+        if (outcome == RunOutcome::Stopped) {
             lblStatus.SetText(Cz("Operace byla přerušena nebo skončila s chybou."));
-        } else {
+        } else if (outcome == RunOutcome::Completed) {
             btnDalsi.SetEnabled(false);
         }
     }

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/banky/banky_form.h"
+#include "app/main_form_observer.h"
 #include "data/mem_table.h"
+#include "passes/pass_context.h"
 #include "tableaccess/bftable.h"
 #include "text/ansi_text.h"
 #include "ui/controls.h"
@@ -19,6 +21,8 @@ struct MainFormSetup {
     text::AnsiString setupIniPath;
     // The way to the table-access component.
     std::unique_ptr<tableaccess::TableConnection> tableConnection = nullptr;
+    // Time as the progress display measures it.
+    Clock clock = std::chrono::steady_clock::now;
 };
 
 class TfrmMain : public ui::Form {
@@ -112,20 +116,26 @@ class TfrmMain : public ui::Form {
     ui::Label Label16;
     ui::Label Label17;
     ui::Label lblStatus;
+    ui::ProgressBar pbPrubeh;
 
   private:
     enum PageIndex { kPageWelcome = 0, kPageAgendas = 1, kPageFinal = 2 };
+    // How a press of Finish ended.
+    enum class RunOutcome { Completed, Stopped, CalledOff };
 
     void LayOut();
     void ConnectEvents();
     bool RunPageWelcome();
     bool RunPageAgendas();
-    bool RunPageFinal(int& passResult);
-    int RunPass();
+    bool RunPageFinal(RunOutcome& outcome);
+    RunOutcome RunPass();
+    RunOutcome PreviewAndReplace();
+    passes::PassContext MakePassContext();
     text::AnsiString WithTrailingSeparator(const text::AnsiString& folder) const;
     int ShowMessage(const char* utf8Text, ui::MessageKind kind, ui::MessageButtons buttons);
 
     MainFormSetup setup_;
+    MainFormObserver observer_;
     bool passRunning_ = false;
     // The folder last confirmed in the browse dialog.
     std::optional<text::AnsiString> lastBrowsedFolder_;

@@ -81,7 +81,10 @@ TfrmMain::TfrmMain(ui::Application& app, MainFormSetup setup)
       Label16("Label16", &tsFinal, {8, 176, 494, 49}),
       Label17("Label17", &tsFinal, {8, 176, 166, 13}),
       lblStatus("lblStatus", &tsFinal, {8, 240, 0, 13}),
-      setup_(std::move(setup)) {
+      // In the free strip between Label16 and the status line.
+      pbPrubeh("pbPrubeh", &tsFinal, {8, 227, 494, 11}),
+      setup_(std::move(setup)),
+      observer_(app.GetServices(), lblStatus, pbPrubeh, setup_.clock) {
     LayOut();
     ConnectEvents();
 }
@@ -174,6 +177,7 @@ void TfrmMain::LayOut() {
     Fixed(Label16, true);
     Label17.SetText(Cz("Vlastní číslo účtu se nemění."));
     Overlay(Label17);
+    pbPrubeh.SetVisible(false);
 }
 
 void TfrmMain::ConnectEvents() {

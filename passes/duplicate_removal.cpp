@@ -8,7 +8,7 @@
 namespace passes {
 
 RemovalOutcome RemoveDuplicateAccounts(tableaccess::TBFTable& table, data::MemTable& seenKeys,
-                                       long recordCount) {
+                                       long recordCount, ProgressCounter& progress) {
     RemovalOutcome outcome;
     seenKeys.Empty();
     std::int64_t lastPartner = -1;
@@ -23,6 +23,7 @@ RemovalOutcome RemoveDuplicateAccounts(tableaccess::TBFTable& table, data::MemTa
             outcome.completed = false;
             return outcome;
         }
+        progress.Step();
         const std::optional<std::int32_t> kind = WholeNumber(table.Value("Druh"));
         const std::optional<std::int32_t> partner =
             kind == 0 ? WholeNumber(table.Value("CisPartn")) : std::nullopt;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/mem_table.h"
+#include "passes/progress_counter.h"
 #include "tableaccess/bftable.h"
 
 namespace passes {
@@ -17,9 +18,9 @@ struct RemovalOutcome {
 
 // Walks the open ADUCBAN table in the order of its index "Druh+CisPartn+Ucet+KodBanky"; the first
 // row of each account key of a partner stays. `recordCount` is what RecordCount gave when the
-// table was opened: the walk makes at most one step (Next or Delete) more than that. Leaves the
-// table open.
+// table was opened: the walk makes at most one step (Next or Delete) more than that. Each step is
+// counted in `progress`. Leaves the table open.
 RemovalOutcome RemoveDuplicateAccounts(tableaccess::TBFTable& table, data::MemTable& seenKeys,
-                                       long recordCount);
+                                       long recordCount, ProgressCounter& progress);
 
 }  // namespace passes

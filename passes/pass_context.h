@@ -1,12 +1,12 @@
-// What the replacement pass and the duplicate removal need of the main window.
+// What the preview, the replacement pass and the duplicate removal need of the main window.
 #pragma once
 
 #include <functional>
 
 #include "data/mem_table.h"
+#include "passes/pass_observer.h"
 #include "tableaccess/bftable.h"
 #include "text/ansi_text.h"
-#include "ui/services.h"
 
 namespace passes {
 
@@ -26,7 +26,7 @@ struct PassContext {
     data::MemTable& agendas;
     // mtDuplicity: Ucet.
     data::MemTable& seenKeys;
-    ui::Services& services;
+    PassObserver& observer;
     // Ends with the path separator.
     text::AnsiString dataPath;
     // The code fields as typed.
@@ -34,7 +34,10 @@ struct PassContext {
     text::AnsiString newCodeField;
     // The bank name field, read each time it is written.
     std::function<text::AnsiString()> bankName;
-    std::function<void(const text::AnsiString&)> setStatus;
+    // False when a preview has already warned of the agendas without an address book.
+    bool warnMissingAddressBook = true;
+    // The records the pass will visit, as a preview counted them; 0 when not known.
+    long progressTotal = 0;
     PassCounts counts = {};
 };
 

@@ -1,7 +1,9 @@
 #include "passes/replace_pass.h"
 
 #include "data/file_system.h"
+#include "passes/agenda_tables.h"
 #include "passes/duplicate_removal.h"
+#include "passes/summary_text.h"
 
 namespace passes {
 namespace {
@@ -13,91 +15,86 @@ using text::Cz;
 
 constexpr int kStopped = -1;
 
-void ShowError(PassContext& context, const AnsiString& message) {
-    context.services.ShowMessage(message, ui::MessageKind::Error, ui::MessageButtons::Ok);
-}
+class ReplacePass {
+  public:
+    explicit ReplacePass(PassContext& context)
+        : context_(context),
+          table_(context.table),
+          progress_(context.observer, context.progressTotal),
+          oldCode_(NormalisedCode(context.oldCodeField)),
+          newCode_(NormalisedCode(context.newCodeField)) {}
 
-void ShowError(PassContext& context, const char* utf8Text, const AnsiString& tablePath) {
-    ShowError(context, Cz(utf8Text) + tablePath + ".DAT");
-}
-
-AnsiString NormalisedCode(const AnsiString& code) { return text::AnsiUpperCase(text::Trim(code)); }
-
-// Opens a table after closing whatever is open; tells the user when it cannot.
-bool OpenTable(PassContext& context, const AnsiString& tablePath) {
-    context.table.CloseIfOpen();
-    if (!context.table.OpenAndMark(tablePath)) {
-        ShowError(context, tableaccess::OpenErrorText(tablePath));
-        return false;
+    bool ProcessAgenda(const AnsiString& folder) {
+        return ProcessAddressBook(folder + "ADRESARF") && ProcessBankAccounts(folder + "ADUCBAN");
     }
-    return true;
-}
 
-// Rewrites the code of every matching record of the open table, and the bank name too when asked;
-// counts the records saved in `changed`.
-bool RewriteCodes(PassContext& context, const AnsiString& tablePath, const AnsiString& oldCode,
-                  const AnsiString& newCode, bool writeBankName, long& changed) {
-    tableaccess::TBFTable& table = context.table;
-    table.First();
-    do {
-        if (NormalisedCode(table.Value("KodBanky")) == oldCode) {
-            table.SetValue("KodBanky", newCode);
-            if (writeBankName) table.SetValue("Banka", context.bankName());
-            if (table.Save() != kSuccess) {
-                table.CloseIfOpen();
-                ShowError(context, "Nastala chyba při ukládání záznamu v ", tablePath);
-                return false;
+  private:
+    void ShowError(const char* utf8Text, const AnsiString& tablePath) {
+        context_.observer.Error(Cz(utf8Text) + tablePath + ".DAT");
+    }
+
+    // Rewrites the code of every matching record of the open table, and the bank name too when
+    // asked; counts the records saved in `changed`.
+    bool RewriteCodes(const AnsiString& tablePath, bool writeBankName, long& changed) {
+        table_.First();
+        do {
+            progress_.Step();
+            if (NormalisedCode(table_.Value("KodBanky")) == oldCode_) {
+                table_.SetValue("KodBanky", newCode_);
+                if (writeBankName) table_.SetValue("Banka", context_.bankName());
+                if (table_.Save() != kSuccess) {
+                    table_.CloseIfOpen();
+                    ShowError("Nastala chyba při ukládání záznamu v ", tablePath);
+                    return false;
+                }
+                ++changed;
             }
-            ++changed;
+        } while (table_.Next() != kNoRecordFollows);
+        return true;
+    }
+
+    bool ProcessAddressBook(const AnsiString& tablePath) {
+        if (!OpenTable(table_, context_.observer, tablePath)) return false;
+        const long recordCount = table_.RecordCount();
+        if (recordCount <= 0) return true;
+        progress_.Expect(recordCount, 1);
+        return RewriteCodes(tablePath, true, context_.counts.firmsChanged);
+    }
+
+    bool ProcessBankAccounts(const AnsiString& tablePath) {
+        if (!data::FileMayExist(tablePath + ".DAT")) return true;
+        if (!OpenTable(table_, context_.observer, tablePath)) return false;
+        if (!SetAccountIndex(table_, context_.observer, tablePath)) return false;
+        const long recordCount = table_.RecordCount();
+        if (recordCount <= 0) return true;
+        progress_.Expect(recordCount, 2);
+        if (!RewriteCodes(tablePath, false, context_.counts.accountsChanged)) return false;
+        const RemovalOutcome removal =
+            RemoveDuplicateAccounts(table_, context_.seenKeys, recordCount, progress_);
+        context_.counts.duplicatesDeleted += removal.deleted;
+        context_.counts.rowsSkipped += removal.skipped;
+        if (!removal.completed) {
+            table_.CloseIfOpen();
+            ShowError("Nastala chyba při mazání záznamu v ", tablePath);
+            return false;
         }
-    } while (table.Next() != kNoRecordFollows);
-    return true;
-}
+        return true;
+    }
 
-bool ProcessAddressBook(PassContext& context, const AnsiString& folder, const AnsiString& oldCode,
-                        const AnsiString& newCode) {
-    const AnsiString tablePath = folder + "ADRESARF";
-    if (!OpenTable(context, tablePath)) return false;
-    if (context.table.RecordCount() <= 0) return true;
-    return RewriteCodes(context, tablePath, oldCode, newCode, true, context.counts.firmsChanged);
-}
-
-bool ProcessBankAccounts(PassContext& context, const AnsiString& folder, const AnsiString& oldCode,
-                         const AnsiString& newCode) {
-    const AnsiString tablePath = folder + "ADUCBAN";
-    if (!data::FileMayExist(tablePath + ".DAT")) return true;
-    if (!OpenTable(context, tablePath)) return false;
-    tableaccess::TBFTable& table = context.table;
-    if (table.SetIndex("Druh+CisPartn+Ucet+KodBanky") != kSuccess) {
-        ShowError(context, "Nastala chyba při nastavení indexu v ", tablePath);
-        table.CloseIfOpen();
-        return false;
-    }
-    const long recordCount = table.RecordCount();
-    if (recordCount <= 0) return true;
-    if (!RewriteCodes(context, tablePath, oldCode, newCode, false,
-                      context.counts.accountsChanged)) {
-        return false;
-    }
-    const RemovalOutcome removal = RemoveDuplicateAccounts(table, context.seenKeys, recordCount);
-    context.counts.duplicatesDeleted += removal.deleted;
-    context.counts.rowsSkipped += removal.skipped;
-    if (!removal.completed) {
-        table.CloseIfOpen();
-        ShowError(context, "Nastala chyba při mazání záznamu v ", tablePath);
-        return false;
-    }
-    return true;
-}
+    PassContext& context_;
+    tableaccess::TBFTable& table_;
+    ProgressCounter progress_;
+    const AnsiString oldCode_;
+    const AnsiString newCode_;
+};
 
 }  // namespace
 
 int ReplaceBankCode(PassContext& context) {
     context.counts = {};
-    context.setStatus(Cz("prosím čekejte..."));
-    context.services.ProcessMessages();
-    const AnsiString oldCode = NormalisedCode(context.oldCodeField);
-    const AnsiString newCode = NormalisedCode(context.newCodeField);
+    context.observer.Status(Cz("prosím čekejte..."));
+    context.observer.ProcessPendingMessages();
+    ReplacePass pass(context);
 
     data::MemTable& agendas = context.agendas;
     agendas.First();
@@ -105,26 +102,22 @@ int ReplaceBankCode(PassContext& context) {
         if (agendas.GetBool("Checked")) {
             const AnsiString name = agendas.GetString("Nazev");
             const AnsiString ext = agendas.GetString("Ext");
-            context.setStatus(Cz("Agenda ") + name + Cz(" prosím čekejte..."));
-            context.services.ProcessMessages();
-            const AnsiString folder = context.dataPath + "AGENDA." + ext + data::kPathSeparator;
+            context.observer.Status(Cz("Agenda ") + name + Cz(" prosím čekejte..."));
+            context.observer.ProcessPendingMessages();
+            const AnsiString folder = AgendaFolder(context.dataPath, ext);
             if (!data::FileMayExist(folder + "ADRESARF.DAT")) {
-                context.services.ShowMessage(
-                    Cz("Agenda ") + name + " (" + ext +
-                        Cz(") neobsahuje adresář firem. Tato agenda bude vynechána ze "
-                           "zpracování."),
-                    ui::MessageKind::Warning, ui::MessageButtons::Ok);
-            } else if (!ProcessAddressBook(context, folder, oldCode, newCode) ||
-                       !ProcessBankAccounts(context, folder, oldCode, newCode)) {
+                if (context.warnMissingAddressBook) {
+                    context.observer.Warning(MissingAddressBookWarning(name, ext));
+                }
+            } else if (!pass.ProcessAgenda(folder)) {
                 return kStopped;
             }
         }
         context.table.CloseIfOpen();
         agendas.Next();
     }
-    const AnsiString done = Cz("Operace byla dokončena.");
-    context.setStatus(done);
-    context.services.ShowMessage(done, ui::MessageKind::Information, ui::MessageButtons::Ok);
+    context.observer.Status(Cz("Operace byla dokončena."));
+    context.observer.Information(SummaryText(context.counts));
     return 0;
 }
 

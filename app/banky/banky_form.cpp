@@ -2,14 +2,6 @@
 
 namespace app {
 
-text::AnsiString MemTableGridSource::Cell(int row, const std::string& field) {
-    int current = table_.RecNo();
-    table_.SetRecNo(row);
-    text::AnsiString value = table_.GetString(field);
-    table_.SetRecNo(current);
-    return value;
-}
-
 TfrmBanky::TfrmBanky(ui::Application& app, data::MemTable& banks)
     : ui::Form(app, "frmBanky", 473, 329),
       panMain("panMain", this, {0, 0, 383, 329}),

@@ -130,7 +130,7 @@ TEST_F(AccessCheckTest, FinishDeletesTheMarkerAndRuns) {
     FillCodes("KB01", "KB02", "Nová banka");
     Finish({ui::kAnswerOk});
     EXPECT_FALSE(std::filesystem::exists(folder.Native("NET.ACC")));
-    EXPECT_EQ(MessageLog(), std::vector<std::string>{"Information OK: Operace byla dokončena."});
+    EXPECT_EQ(MessageHeads(), std::vector<std::string>{"Information OK: Operace byla dokončena."});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "passes/whole_number.h"
 #include "tableaccess/inprocess_connection.h"
 #include "tests/passes/pass_fixture.h"
+#include "tests/passes/recording_observer.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_P(ComponentAnswersTest, RemovalEndsWithTheRowsItShouldLeave) {
                                             ? std::string("Information OK: ") + kDone
                                             : "Error OK: Nastala chyba při mazání záznamu v " +
                                                   TablePath(AccountsTable("001")) + ".DAT";
-    EXPECT_EQ(MessageLog(), std::vector<std::string>{expectedMessage});
+    EXPECT_EQ(MessageHeads(), std::vector<std::string>{expectedMessage});
     ASSERT_FALSE(status.texts.empty());
     EXPECT_EQ(status.texts.back(), c.completed ? kDone : kStopped);
     ExpectTables({{AccountsTable("001"), c.accountsAfter}});
@@ -187,11 +188,14 @@ TEST_F(RemovalCountTest, RowsWithoutWholeKindOrPartnerSurviveAndAreCounted) {
     ASSERT_EQ(table.SetIndex("Druh+CisPartn+Ucet+KodBanky"), tableaccess::kSuccess);
     data::MemTable seenKeys({{"Ucet", data::ColumnType::String, 255}});
 
+    pass_testing::RecordingObserver observer;
+    passes::ProgressCounter progress(observer, 11);
     const passes::RemovalOutcome outcome =
-        passes::RemoveDuplicateAccounts(table, seenKeys, table.RecordCount());
+        passes::RemoveDuplicateAccounts(table, seenKeys, table.RecordCount(), progress);
     table.CloseIfOpen();
 
     EXPECT_TRUE(outcome.completed);
+    EXPECT_EQ(observer.progress.back(), std::make_pair(11L, 11L));
     EXPECT_EQ(outcome.deleted, 2);
     EXPECT_EQ(outcome.skipped, 7);
     EXPECT_EQ(folder.Dump("ADUCBAN"),
@@ -220,7 +224,10 @@ TEST_F(RemovalCountTest, WalkThatNeverEndsStopsAfterOneStepMoreThanTheTableHasRo
     data::MemTable seenKeys({{"Ucet", data::ColumnType::String, 255}});
     script.calls.clear();
 
-    const passes::RemovalOutcome outcome = passes::RemoveDuplicateAccounts(table, seenKeys, 2);
+    pass_testing::RecordingObserver observer;
+    passes::ProgressCounter progress(observer, 2);
+    const passes::RemovalOutcome outcome =
+        passes::RemoveDuplicateAccounts(table, seenKeys, 2, progress);
 
     EXPECT_FALSE(outcome.completed);
     EXPECT_EQ(std::count(script.calls.begin(), script.calls.end(), "Next"), 3);
@@ -237,13 +244,12 @@ TEST_F(EmptyAccountsTest, TableWithoutRecordsIsNeitherWalkedNorChanged) {
     FillCodes("KB01", "KB02", "Nová banka");
     Finish({ui::kAnswerOk});
 
-    EXPECT_EQ(MessageLog(), std::vector<std::string>{std::string("Information OK: ") + kDone});
+    EXPECT_EQ(MessageHeads(), std::vector<std::string>{std::string("Information OK: ") + kDone});
     ExpectTables({{pass_testing::FirmsTable("001"), {"KB02|Nová banka|Firma|1"}}});
-    const auto accountsOpened = std::find(script.calls.begin(), script.calls.end(),
-                                          "Open " + TablePath(AccountsTable("001")));
-    ASSERT_NE(accountsOpened, script.calls.end());
+    // The pass opens the table last, and closes it again unwalked.
+    ASSERT_GE(script.calls.size(), 4u);
     EXPECT_EQ(
-        std::vector<std::string>(accountsOpened, script.calls.end()),
+        std::vector<std::string>(script.calls.end() - 4, script.calls.end()),
         (std::vector<std::string>{"Open " + TablePath(AccountsTable("001")),
                                   "SetIndex Druh+CisPartn+Ucet+KodBanky", "RecordCount", "Close"}));
     ExpectNoTableOpen();

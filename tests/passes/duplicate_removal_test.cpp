@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/passes/pass_fixture.h"
 
 namespace {
@@ -27,7 +29,16 @@ TEST_P(DuplicateRemovalTest, KeepsTheFirstAccountOfEachPartnerInIndexOrder) {
     FillCodes("KB01", "KB02", "Nová banka");
     Finish({ui::kAnswerOk});
 
-    EXPECT_EQ(MessageLog(), std::vector<std::string>{"Information OK: Operace byla dokončena."});
+    // Without a code to replace or a repeat to delete, there is nothing to do.
+    const bool changes = std::any_of(c.after.begin(), c.after.end(),
+                                     [](const std::string& row) { return row.starts_with("*"); }) ||
+                         std::any_of(c.accounts.begin(), c.accounts.end(),
+                                     [](const auto& row) { return row[3] == "KB01"; });
+    EXPECT_EQ(MessageHeads(),
+              std::vector<std::string>{changes ? "Information OK: Operace byla dokončena."
+                                               : "Information OK: V žádné z vybraných agend se "
+                                                 "nevyskytuje kód banky KB01 ani duplicitní "
+                                                 "bankovní účty. Nebylo nic změněno."});
     ExpectTables({{AccountsTable("001"), c.after}});
     ExpectNoTableOpen();
 }

@@ -128,7 +128,8 @@ TEST_F(FaultSweepTest, AnyCallThatFailsLeavesTheBooksWholeAndTheWindowUsable) {
         script.failAt.reset();
         services.messages.clear();
         Finish({ui::kAnswerOk});
-        EXPECT_EQ(LastStatus(), kDone);
+        // A run stopped after its last write leaves nothing for the next one to do.
+        EXPECT_TRUE(LastStatus() == kDone || LastStatus() == "Nebylo nic změněno.") << LastStatus();
         EXPECT_EQ(DumpAll(), clean);
         ExpectNoTableOpen();
     }

@@ -127,12 +127,12 @@ TEST_P(PassFailureKindTest, StopsThePassWithItsMessageAndLeavesTheWindowUsable) 
     ExpectWindowUsable(true);
     EXPECT_EQ(form->BFTable1.Tag, 0);
 
-    // The failure stands: run again, the pass stops the same way with -1 and changes nothing more.
+    // The failure stands: Finish again stops the same way and changes nothing more.
     const TableDumps afterFinish = DumpAll();
     services.messages.clear();
-    services.messageAnswers = {ui::kAnswerOk};
-    EXPECT_EQ(form->ReplaceBankCode(), -1);
+    Finish({ui::kAnswerOk});
     EXPECT_EQ(MessageLog(), std::vector<std::string>{message});
+    EXPECT_EQ(status.texts.back(), kStopped);
     EXPECT_EQ(DumpAll(), afterFinish);
 
     lock.Close();
@@ -156,10 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
                     true, kFirmsAfter, std::nullopt},
         FailureCase{"OpenOfLockedAddressBook", Failure::OpenFirms,
                     "Nastala chyba při otevírání databáze ", false, std::nullopt, std::nullopt},
+        // Found by the preview, before anything is written.
         FailureCase{"OpenOfLockedAccounts", Failure::OpenAccounts,
-                    "Nastala chyba při otevírání databáze ", true, kFirmsAfter, std::nullopt},
+                    "Nastala chyba při otevírání databáze ", true, std::nullopt, std::nullopt},
         FailureCase{"SetIndexOnAccountsWithoutUcet", Failure::SetIndex,
-                    "Nastala chyba při nastavení indexu v ", true, kFirmsAfter, std::nullopt},
+                    "Nastala chyba při nastavení indexu v ", true, std::nullopt, std::nullopt},
         FailureCase{"DeleteOfARepeat", Failure::Delete, "Nastala chyba při mazání záznamu v ", true,
                     kFirmsAfter,
                     std::vector<std::string>{"0|1|19-1234|KB02", "0|1|19-1234|KB02",
@@ -183,11 +184,8 @@ TEST_F(PassFailureTest, RaisedErrorGoesToTheErrorReportAndUnlocksTheWindow) {
              return Cz("Soubor ") + folder.DataPath() + AccountsTable(exts[1]) + ".DAT" +
                     Cz(" není platná tabulka: soubor je kratší než hlavička tabulky.");
          },
-         [](const std::vector<std::string>& exts) {
-             return TableDumps{{FirmsTable(exts[0]), kFirmsAfter},
-                               {AccountsTable(exts[0]), kAccountsAfter},
-                               {FirmsTable(exts[1]), kFirmsAfter}};
-         }},
+         // The preview meets it before anything is written.
+         [](const std::vector<std::string>&) { return TableDumps{}; }},
         {"address book without a bank name, raised with the table open",
          [](testing_support::TestDataFolder& folder, const std::vector<std::string>& exts) {
              folder.AddTable(FirmsTable(exts[0]),

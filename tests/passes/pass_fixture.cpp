@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/nahled/nahled_form.h"
 #include "component/engine/engine_error.h"
+#include "passes/summary_text.h"
 #include "tableaccess/inprocess_connection.h"
 
 namespace pass_testing {
@@ -44,6 +46,7 @@ void PassTest::StartOnAgendaPage() {
     app::MainFormSetup setup;
     setup.tableConnection = std::make_unique<ScriptedConnection>(
         std::make_unique<tableaccess::InProcessConnection>(TestDiskOpener(opened, fault)), script);
+    setup.clock = [this] { return now; };
     Start(std::move(setup));
     form->edtRezovDataPath.SetText(folder.Path());
     form->btnDalsi.Click();
@@ -83,9 +86,29 @@ void PassTest::FillCodes(const std::string& oldCode, const std::string& newCode,
     form->edtNovyNazev.SetText(text::Cz(bankName));
 }
 
-void PassTest::Finish(std::initializer_list<int> answers) {
+void PassTest::Finish(std::initializer_list<int> answers, Preview choice) {
     services.messageAnswers.assign(answers.begin(), answers.end());
+    previewRows.clear();
+    services.modalScripts.push_back([this, choice](ui::Form& shown) {
+        auto& preview = dynamic_cast<app::TfrmNahled&>(shown);
+        ui::GridSource& rows = *preview.grNahled.source;
+        for (int row = 0; row < rows.RowCount(); ++row) {
+            std::string line;
+            for (const ui::GridColumn& column : preview.grNahled.columns) {
+                line += (line.empty() ? "" : "|") + text::ToUtf8(rows.Cell(row, column.field));
+            }
+            previewRows.push_back(line);
+        }
+        (choice == Preview::CarryOut ? preview.btnProvest : preview.btnStorno).Click();
+    });
     form->btnDalsi.Click();
+    // Runs that stop before the preview, or have nothing to change, show none.
+    services.modalScripts.clear();
+}
+
+std::string PassTest::Done(long firms, long accounts, long deleted, long skipped) {
+    passes::PassCounts counts{firms, accounts, deleted, skipped};
+    return "Information OK: " + text::ToUtf8(passes::SummaryText(counts));
 }
 
 std::string PassTest::FileBytes(const std::string& table) const {
@@ -156,6 +179,12 @@ std::vector<std::string> PassTest::MessageLog() const {
                       text::ToUtf8(message.text));
     }
     return log;
+}
+
+std::vector<std::string> PassTest::MessageHeads() const {
+    std::vector<std::string> heads = MessageLog();
+    for (std::string& head : heads) head = head.substr(0, head.find('\r'));
+    return heads;
 }
 
 }  // namespace pass_testing

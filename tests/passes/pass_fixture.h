@@ -2,6 +2,7 @@
 // disk, and the checks every pass test makes of the tables afterwards.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
@@ -97,8 +98,12 @@ class PassTest : public testing_support::WizardTest {
     std::vector<std::string> ListedExts();
     void FillCodes(const std::string& oldCode, const std::string& newCode,
                    const std::string& bankName);
-    // Presses Finish; the boxes it shows get these answers.
-    void Finish(std::initializer_list<int> answers);
+    // Presses Finish; the boxes it shows get these answers, and the preview, if one is shown, is
+    // carried out or called off.
+    enum class Preview { CarryOut, CallOff };
+    void Finish(std::initializer_list<int> answers, Preview choice = Preview::CarryOut);
+    // The box of a completed run, as MessageLog gives it.
+    static std::string Done(long firms, long accounts, long deleted, long skipped = 0);
 
     // The table path as the wizard forms it, in UTF-8.
     std::string TablePath(const std::string& table) const { return folder.DataPath() + table; }
@@ -119,6 +124,9 @@ class PassTest : public testing_support::WizardTest {
     void ExpectWindowUsable(bool finishEnabled) const;
     // The boxes shown, in UTF-8, as "Kind Buttons: text".
     std::vector<std::string> MessageLog() const;
+    // The same with each text cut before its first line break: a completed run's box then reads
+    // "Information OK: Operace byla dokončena." whatever it counted.
+    std::vector<std::string> MessageHeads() const;
 
     testing_support::TestDataFolder folder;
     std::vector<AgendaLayout> agendas;
@@ -127,6 +135,10 @@ class PassTest : public testing_support::WizardTest {
     WriteFault fault;
     // How the component answers; by default as our component does.
     Script script;
+    // What the window's clock says; it stands still unless a test moves it.
+    std::chrono::steady_clock::time_point now{};
+    // The rows of the preview the last Finish showed, cells joined by "|"; empty when none.
+    std::vector<std::string> previewRows;
 
   private:
     TableDumps snapshot_;

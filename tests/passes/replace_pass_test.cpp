@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 
 #include "tests/passes/pass_fixture.h"
@@ -46,20 +48,32 @@ TEST_F(ReplacePassTest, MainRoadOverSeveralAgendas) {
     FillCodes("KB01", "KB02", "Nová banka");
     Finish({ui::kAnswerOk});
 
-    std::vector<std::string> expectedStatus = {kWait};
-    std::vector<std::filesystem::path> expectedOpened;
+    // The preview reads every ticked agenda, then the pass writes them, in the order of the list.
+    std::vector<std::string> previewStatus;
+    std::vector<std::string> passStatus = {kWait};
+    std::vector<std::filesystem::path> tablesOfARun;
     for (const std::string& ext : ListedExts()) {
         if (ext == "003") continue;
-        expectedStatus.push_back("Agenda " + companies.at(ext) + " " + kWait);
-        expectedOpened.push_back(TableFile(FirmsTable(ext)));
-        if (ext != "002") expectedOpened.push_back(TableFile(AccountsTable(ext)));
+        previewStatus.push_back("Zjišťuji rozsah změn v agendě " + companies.at(ext) + " " + kWait);
+        passStatus.push_back("Agenda " + companies.at(ext) + " " + kWait);
+        tablesOfARun.push_back(TableFile(FirmsTable(ext)));
+        if (ext != "002") tablesOfARun.push_back(TableFile(AccountsTable(ext)));
     }
+    std::vector<std::string> expectedStatus = previewStatus;
+    expectedStatus.insert(expectedStatus.end(), passStatus.begin(), passStatus.end());
+    // Each status is painted before the work it announces.
+    statusWhenProcessing.erase(
+        std::unique(statusWhenProcessing.begin(), statusWhenProcessing.end()),
+        statusWhenProcessing.end());
     EXPECT_EQ(statusWhenProcessing, expectedStatus);
-    EXPECT_EQ(services.processMessagesCalls, 4);
     expectedStatus.push_back(kDone);
     EXPECT_EQ(status.texts, expectedStatus);
+    std::vector<std::filesystem::path> expectedOpened = tablesOfARun;
+    expectedOpened.insert(expectedOpened.end(), tablesOfARun.begin(), tablesOfARun.end());
     EXPECT_EQ(opened, expectedOpened);
-    EXPECT_EQ(MessageLog(), std::vector<std::string>{std::string("Information OK: ") + kDone});
+    // Firms: two in each of 001 and 002; accounts: two rows of 001; repeats: one in 001, one in
+    // 004.
+    EXPECT_EQ(MessageLog(), std::vector<std::string>{Done(4, 2, 2)});
     ExpectWindowUsable(false);
 
     ExpectTables({
@@ -101,7 +115,7 @@ TEST_P(CodeFormTest, RewritesExactlyTheMatchingRecords) {
         Finish({ui::kAnswerOk});
     }
     ASSERT_EQ(services.messages.size(), emptyName ? 2u : 1u);
-    EXPECT_EQ(MessageLog().back(), std::string("Information OK: ") + kDone);
+    EXPECT_EQ(MessageHeads().back(), std::string("Information OK: ") + kDone);
     ExpectTables({{FirmsTable("001"), c.firmsAfter}, {AccountsTable("001"), c.accountsAfter}});
     ExpectNoTableOpen();
 }
@@ -183,14 +197,16 @@ TEST_F(ReplacePassTest, AgendaWithoutAddressBookIsSkippedWithAWarning) {
         }
     }
     expectedLog.push_back(std::string("Information OK: ") + kDone);
-    EXPECT_EQ(MessageLog(), expectedLog);
-    EXPECT_EQ(opened, (std::vector<std::filesystem::path>{TableFile(FirmsTable("002")),
-                                                          TableFile(AccountsTable("002"))}));
+    // Warned of once, by the preview.
+    EXPECT_EQ(MessageHeads(), expectedLog);
+    EXPECT_EQ(opened, (std::vector<std::filesystem::path>{
+                          TableFile(FirmsTable("002")), TableFile(AccountsTable("002")),
+                          TableFile(FirmsTable("002")), TableFile(AccountsTable("002"))}));
     ExpectTables({{FirmsTable("002"), kFirmsAfter}, {AccountsTable("002"), kAccountsAfter}});
     ExpectNoTableOpen();
 }
 
-TEST_F(ReplacePassTest, NoTickedAgendaEndsAtOnce) {
+TEST_F(ReplacePassTest, NoTickedAgendaHasNothingToChange) {
     // The agenda page lets no one on without a tick, so the list is changed behind it.
     struct Case {
         const char* name;
@@ -218,11 +234,14 @@ TEST_F(ReplacePassTest, NoTickedAgendaEndsAtOnce) {
         FillCodes("KB01", "KB02", "Nová banka");
         Finish({ui::kAnswerOk});
 
-        EXPECT_EQ(status.texts, (std::vector<std::string>{kWait, kDone}));
-        EXPECT_EQ(services.processMessagesCalls, 1);
+        EXPECT_EQ(status.texts, (std::vector<std::string>{"Nebylo nic změněno."}));
         EXPECT_TRUE(opened.empty());
-        EXPECT_EQ(MessageLog(), std::vector<std::string>{std::string("Information OK: ") + kDone});
-        ExpectWindowUsable(false);
+        EXPECT_EQ(MessageLog(),
+                  std::vector<std::string>{
+                      "Information OK: V žádné z vybraných agend se nevyskytuje kód "
+                      "banky KB01 ani duplicitní bankovní účty. Nebylo nic změněno."});
+        EXPECT_TRUE(previewRows.empty());
+        ExpectWindowUsable(true);
         ExpectTables({});
         ExpectNoTableOpen();
     }
@@ -244,8 +263,9 @@ TEST_F(ReplacePassTest, CloseRequestsAreRefusedWhileThePassRuns) {
     FillCodes("KB01", "KB02", "Nová banka");
     Finish({ui::kAnswerOk});
 
-    EXPECT_EQ(closeAnswers, (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(anyControlEnabled, (std::vector<bool>{false, false, false}));
+    ASSERT_FALSE(closeAnswers.empty());
+    EXPECT_EQ(closeAnswers, std::vector<bool>(closeAnswers.size(), false));
+    EXPECT_EQ(anyControlEnabled, std::vector<bool>(anyControlEnabled.size(), false));
     EXPECT_TRUE(form->RequestClose());
 }
 

@@ -6,7 +6,9 @@
 #include <map>
 #include <string>
 
+#include "app/nahled/nahled_form.h"
 #include "component/engine/table_file_io.h"
+#include "passes/summary_text.h"
 #include "tests/soak/table_bytes.h"
 #include "tests/soak/table_checks.h"
 #include "tests/unit/test_data_folder.h"
@@ -65,8 +67,19 @@ class SoakTest : public testing_support::WizardTest {
         form->edtNovyKod.SetText(std::string(sample::kMergingCode));
         form->edtNovyNazev.SetText(Cz(kBankName));
         services.messageAnswers = {ui::kAnswerOk};
+        services.modalScripts.push_back([this](ui::Form& shown) {
+            auto& preview = dynamic_cast<app::TfrmNahled&>(shown);
+            // The last row totals the agendas.
+            ui::GridSource& rows = *preview.grNahled.source;
+            previewTotals = {text::ToUtf8(rows.Cell(rows.RowCount() - 1, "Firmy")),
+                             text::ToUtf8(rows.Cell(rows.RowCount() - 1, "Duplicity"))};
+            preview.btnProvest.Click();
+        });
         form->btnDalsi.Click();
     }
+
+    // Firms to change and rows to delete, as the preview's last row gave them.
+    std::pair<std::string, std::string> previewTotals;
 
     testing_support::TestDataFolder folder;
 };
@@ -79,7 +92,8 @@ TEST_F(SoakTest, MergeOverTenLargeAgendasChangesExactlyWhatItShould) {
 
     ASSERT_NO_FATAL_FAILURE(RunMerge());
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text, Cz(kDone));
+    const std::string summary = text::ToUtf8(services.messages[0].text);
+    EXPECT_EQ(summary.substr(0, summary.find('\r')), kDone);
     EXPECT_EQ(services.messages[0].kind, ui::MessageKind::Information);
     EXPECT_TRUE(services.errorReports.empty());
     EXPECT_EQ(form->lblStatus.Text(), Cz(kDone));
@@ -97,6 +111,8 @@ TEST_F(SoakTest, MergeOverTenLargeAgendasChangesExactlyWhatItShould) {
 
     const soak::Merge merge{std::string(sample::kMergedCode), std::string(sample::kMergingCode),
                             Cz(kBankName)};
+    std::size_t firmsChanged = 0;
+    std::size_t deleted = 0;
     for (const sample::AgendaSummary& summary : summaries) {
         SCOPED_TRACE(summary.folder);
         ASSERT_GT(summary.firmsAtMergedBank, 0u);
@@ -115,7 +131,18 @@ TEST_F(SoakTest, MergeOverTenLargeAgendasChangesExactlyWhatItShould) {
         EXPECT_EQ(changedFirms, summary.firmsAtMergedBank);
         EXPECT_GT(outcome.rewritten, 0u);
         EXPECT_EQ(outcome.deleted, summary.mergeDuplicates);
+        firmsChanged += changedFirms;
+        deleted += outcome.deleted;
     }
+    const auto count = [](std::size_t n) {
+        return text::ToUtf8(passes::FormatCount(static_cast<long>(n)));
+    };
+    EXPECT_EQ(previewTotals, std::make_pair(count(firmsChanged), count(deleted)));
+    EXPECT_NE(summary.find("Změněno firem: " + count(firmsChanged) + ","), std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("odstraněno duplicitních účtů: " + count(deleted) + "."),
+              std::string::npos)
+        << summary;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/nahled/nahled_form.h"
 #include "data/file_system.h"
 #include "tests/unit/test_data_folder.h"
 #include "tests/unit/wizard_fixture.h"
@@ -43,13 +44,19 @@ class MainFormTest : public WizardTest {
         // The pass forms the folder as "AGENDA." + extension; this file system tells case apart.
         folder.AddAgenda("AGENDA.001", "Firma");
         folder.AddProbeTable();
-        folder.AddTable("AGENDA.001/ADRESARF", {{"KodBanky", 'C', 11}, {"Banka", 'C', 50}}, {});
+        folder.AddTable("AGENDA.001/ADRESARF", {{"KodBanky", 'C', 11}, {"Banka", 'C', 50}},
+                        {{"0100", "Stará"}});
     }
     // Starts on a data folder with one agenda, so that page 2 lets the user on.
     app::TfrmMain& StartOnFolder() {
         app::TfrmMain& f = Start();
         f.edtRezovDataPath.SetText(folder.Path());
         return f;
+    }
+    // The preview of the next Finish is carried out.
+    void CarryOutPreview() {
+        services.modalScripts.push_back(
+            [](ui::Form& shown) { dynamic_cast<app::TfrmNahled&>(shown).btnProvest.Click(); });
     }
     void GoToFinalPage() {
         form->btnDalsi.Click();
@@ -175,9 +182,12 @@ TEST_F(MainFormTest, EmptyBankNameIsQuestionedAndOnlyYesGoesOn) {
     ExpectState(*form, kReady);
 
     services.messageAnswers = {ui::kAnswerYes, ui::kAnswerOk};
+    CarryOutPreview();
     form->btnDalsi.Click();
     ExpectState(*form, kDone);
-    EXPECT_EQ(services.messages.back().text, Cz("Operace byla dokončena."));
+    EXPECT_EQ(services.messages.back().text,
+              Cz("Operace byla dokončena.\r\rZměněno firem: 1, bankovních účtů: 0, odstraněno "
+                 "duplicitních účtů: 0."));
 }
 
 TEST_F(MainFormTest, PreviousAndNextAfterARunLeadToReadyAgainWithTheFieldsKept) {
@@ -185,6 +195,7 @@ TEST_F(MainFormTest, PreviousAndNextAfterARunLeadToReadyAgainWithTheFieldsKept) 
     GoToFinalPage();
     FillCodes("0100", "0800", "Banka");
     services.messageAnswers = {ui::kAnswerOk};
+    CarryOutPreview();
     form->btnDalsi.Click();
     ExpectState(*form, kDone);
     form->btnPredchozi.Click();

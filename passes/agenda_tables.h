@@ -1,0 +1,30 @@
+// What the preview and the pass do alike with an agenda's tables.
+#pragma once
+
+#include "passes/pass_observer.h"
+#include "tableaccess/bftable.h"
+#include "text/ansi_text.h"
+
+namespace passes {
+
+inline constexpr char kAccountIndex[] = "Druh+CisPartn+Ucet+KodBanky";
+
+// A code as the pass compares and writes it: trimmed and upper-cased.
+text::AnsiString NormalisedCode(const text::AnsiString& code);
+
+// The agenda's folder, ending with the path separator.
+text::AnsiString AgendaFolder(const text::AnsiString& dataPath, const text::AnsiString& ext);
+
+// "Agenda … neobsahuje adresář firem. …": said once per run of an agenda without ADRESARF.
+text::AnsiString MissingAddressBookWarning(const text::AnsiString& name,
+                                           const text::AnsiString& ext);
+
+// Closes whatever is open and opens the table; tells the user when the component refuses.
+bool OpenTable(tableaccess::TBFTable& table, PassObserver& observer,
+               const text::AnsiString& tablePath);
+
+// Chooses the index of ADUCBAN; when the component refuses, tells the user and closes the table.
+bool SetAccountIndex(tableaccess::TBFTable& table, PassObserver& observer,
+                     const text::AnsiString& tablePath);
+
+}  // namespace passes

@@ -1,0 +1,39 @@
+#include "passes/summary_text.h"
+
+#include <string>
+
+namespace passes {
+
+using text::Cz;
+
+text::AnsiString FormatCount(long count) {
+    const std::string digits = std::to_string(count < 0 ? -static_cast<long long>(count) : count);
+    text::AnsiString grouped;
+    if (count < 0) grouped.push_back('-');
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back(' ');
+        grouped.push_back(digits[i]);
+    }
+    return grouped;
+}
+
+text::AnsiString SummaryText(const PassCounts& counts) {
+    text::AnsiString summary = Cz("Operace byla dokončena.");
+    summary += "\r\r";
+    summary += Cz("Změněno firem: ");
+    summary += FormatCount(counts.firmsChanged);
+    summary += Cz(", bankovních účtů: ");
+    summary += FormatCount(counts.accountsChanged);
+    summary += Cz(", odstraněno duplicitních účtů: ");
+    summary += FormatCount(counts.duplicatesDeleted);
+    summary += ".";
+    if (counts.rowsSkipped > 0) {
+        summary += "\r";
+        summary += Cz("Přeskočeno řádků s nečíselným druhem nebo číslem partnera: ");
+        summary += FormatCount(counts.rowsSkipped);
+        summary += ".";
+    }
+    return summary;
+}
+
+}  // namespace passes
