@@ -1,0 +1,283 @@
+// The preview before a run: its counts are what the pass then does, calling it off writes
+// nothing, and its progress rises to the end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/nahled/nahled_form.h"
+#include "data/file_system.h"
+#include "passes/preview.h"
+#include "passes/replace_pass.h"
+#include "passes/summary_text.h"
+#include "tests/passes/pass_fixture.h"
+#include "tests/passes/recording_observer.h"
+
+namespace {
+
+using pass_testing::AccountsTable;
+using pass_testing::FirmsTable;
+using pass_testing::kAccounts;
+using pass_testing::kFirms;
+using pass_testing::Rows;
+
+struct Counts {
+    long firms = 0;
+    long accounts = 0;
+    long duplicates = 0;
+    long skipped = 0;
+};
+
+// One agenda "001" beside an agenda "002" with the common tables (two firms, two accounts and one
+// repeat to change), so that every case has something to show.
+struct PreviewCase {
+    const char* name;
+    std::optional<Rows> firms;
+    std::optional<Rows> accounts;
+    // What the preview shows for 001 and the pass then does there; nullopt: 001 is not listed.
+    std::optional<Counts> counts;
+};
+
+const Counts kSecondAgenda{2, 2, 1, 0};
+const Rows kOneFirm = {{"0800", "Česká spořitelna", "Firma", "1"}};
+
+std::string Row(const std::string& title, const Counts& c, bool withSkipped) {
+    std::string row = title + "|" + std::to_string(c.firms) + "|" + std::to_string(c.accounts) +
+                      "|" + std::to_string(c.duplicates);
+    return withSkipped ? row + "|" + std::to_string(c.skipped) : row;
+}
+
+void PrintTo(const PreviewCase& c, std::ostream* out) { *out << c.name; }
+
+class PreviewCountsTest : public pass_testing::PassTest,
+                          public ::testing::WithParamInterface<PreviewCase> {};
+
+TEST_P(PreviewCountsTest, PreviewShowsWhatThePassThenDoes) {
+    const PreviewCase& c = GetParam();
+    MakeFolder({{"001", "Alfa", c.firms, c.accounts}, {"002", "Beta", kFirms, kAccounts}});
+    ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+    FillCodes("KB01", "KB02", "Nová banka");
+    const bool warned = !c.firms.has_value();
+    if (warned) {
+        Finish({ui::kAnswerOk, ui::kAnswerOk});
+    } else {
+        Finish({ui::kAnswerOk});
+    }
+
+    const Counts first = c.counts.value_or(Counts{});
+    const bool withSkipped = first.skipped > 0;
+    std::vector<std::string> expectedRows;
+    for (const std::string& ext : ListedExts()) {
+        if (ext == "001" && c.counts) expectedRows.push_back(Row("Alfa (001)", first, withSkipped));
+        if (ext == "002") expectedRows.push_back(Row("Beta (002)", kSecondAgenda, withSkipped));
+    }
+    const Counts total{first.firms + kSecondAgenda.firms, first.accounts + kSecondAgenda.accounts,
+                       first.duplicates + kSecondAgenda.duplicates, first.skipped};
+    expectedRows.push_back(Row("Celkem", total, withSkipped));
+    EXPECT_EQ(previewRows, expectedRows);
+    ASSERT_FALSE(MessageLog().empty());
+    EXPECT_EQ(MessageLog().back(),
+              Done(total.firms, total.accounts, total.duplicates, total.skipped));
+    EXPECT_EQ(MessageLog().size(), warned ? 2u : 1u);
+    ExpectNoTableOpen();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreviewCountsTest,
+    ::testing::Values(
+        PreviewCase{"CommonTables", kFirms, kAccounts, Counts{2, 2, 1, 0}},
+        PreviewCase{"RepeatsDifferingInLetterCase", kOneFirm,
+                    Rows{{"0", "1", "19-1", "kb01"},
+                         {"0", "1", "19-1", "KB02"},
+                         {"0", "1", "ab-2", "0100"},
+                         {"0", "1", "AB-2", "0100"}},
+                    Counts{0, 1, 2, 0}},
+        PreviewCase{
+            "ThreeEqualRows", kOneFirm,
+            Rows{
+                {"0", "1", "19-1", "KB01"}, {"0", "1", "19-1", "KB01"}, {"0", "1", "19-1", "KB02"}},
+            Counts{0, 2, 2, 0}},
+        PreviewCase{"OtherKindsNeverGo", kOneFirm,
+                    Rows{{"1", "1", "19-1", "KB01"},
+                         {"1", "1", "19-1", "KB02"},
+                         {"2", "1", "19-1", "KB02"},
+                         {"0", "1", "19-1", "KB01"}},
+                    Counts{0, 2, 0, 0}},
+        // In the file the partners' rows alternate; in the index they follow one another.
+        PreviewCase{"PartnerRowsApartInTheFile", kOneFirm,
+                    Rows{{"0", "1", "19-1", "KB01"},
+                         {"0", "2", "19-1", "KB01"},
+                         {"0", "1", "19-1", "KB02"},
+                         {"0", "2", "19-1", "KB02"},
+                         {"0", "1", "55-5", "0100"}},
+                    Counts{0, 2, 2, 0}},
+        PreviewCase{"WithoutAccountsTable", kFirms, std::nullopt, Counts{2, 0, 0, 0}},
+        PreviewCase{"EmptyAccountsTable", kFirms, Rows{}, Counts{2, 0, 0, 0}},
+        PreviewCase{"WithoutAddressBook", std::nullopt, kAccounts, std::nullopt},
+        PreviewCase{"OldCodeMatchesNothingHere", Rows{{"0100", "Komerční banka", "Firma", "1"}},
+                    Rows{{"0", "1", "19-1", "0100"}}, Counts{0, 0, 0, 0}}),
+    [](const ::testing::TestParamInfo<PreviewCase>& info) { return info.param.name; });
+
+// Kind and partner as texts, so that rows can hold what no number field would.
+const std::vector<engine::FieldDef> kTextNumberFields = {
+    {"Druh", 'C', 6}, {"CisPartn", 'C', 8}, {"Ucet", 'C', 30}, {"KodBanky", 'C', 11}};
+
+TEST_F(PreviewCountsTest, RowsWithoutWholeNumbersAreCountedApartAndNamedInTheSummary) {
+    MakeFolder({{"001", "Alfa", kOneFirm, std::nullopt}});
+    folder.AddTable(AccountsTable("001"), kTextNumberFields,
+                    {{"0", "1", "19-1", "KB01"},
+                     {"0", "1", "19-1", "KB02"},
+                     {"x", "1", "19-1", "KB02"},
+                     {"0", "1.5", "19-1", "KB02"},
+                     {"", "1", "19-1", "KB02"}});
+    ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+    FillCodes("KB01", "KB02", "Nová banka");
+    Finish({ui::kAnswerOk});
+
+    EXPECT_EQ(previewRows, (std::vector<std::string>{"Alfa (001)|0|1|1|3", "Celkem|0|1|1|3"}));
+    EXPECT_EQ(MessageLog(), std::vector<std::string>{Done(0, 1, 1, 3)});
+    EXPECT_NE(
+        MessageLog()[0].find("\rPřeskočeno řádků s nečíselným druhem nebo číslem partnera: 3."),
+        std::string::npos);
+}
+
+// Every file of the data folder, by path, with its bytes.
+std::map<std::string, std::string> FolderBytes(const testing_support::TestDataFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Native(""))) {
+        if (entry.is_regular_file()) {
+            files[entry.path().string()] = engine::ReadSystemFile(entry.path()).value_or("?");
+        }
+    }
+    return files;
+}
+
+using PreviewChoiceTest = pass_testing::PassTest;
+
+TEST_F(PreviewChoiceTest, CallingOffWritesNothingAndLeavesTheWindowAsBefore) {
+    MakeFolder({{"001", "Alfa", kFirms, kAccounts}});
+    ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+    const auto before = FolderBytes(folder);
+    FillCodes("KB01", "KB02", "Nová banka");
+    Finish({}, Preview::CallOff);
+
+    EXPECT_FALSE(previewRows.empty());
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(form->lblStatus.Text(), text::Cz("Operace nebyla provedena."));
+    EXPECT_FALSE(form->pbPrubeh.Visible());
+    ExpectWindowUsable(true);
+    ExpectNoTableOpen();
+    EXPECT_EQ(FolderBytes(folder), before);
+}
+
+TEST_F(PreviewChoiceTest, NothingToChangeSaysSoAndWritesNothing) {
+    MakeFolder({{"001", "Alfa", kFirms, kAccounts}});
+    ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+    const auto before = FolderBytes(folder);
+    // A mistyped old code.
+    FillCodes("KB10", "KB02", "Nová banka");
+    Finish({ui::kAnswerOk});
+
+    EXPECT_TRUE(previewRows.empty());
+    EXPECT_EQ(MessageLog(), std::vector<std::string>{
+                                "Information OK: V žádné z vybraných agend se nevyskytuje kód "
+                                "banky KB10 ani duplicitní bankovní účty. Nebylo nic změněno."});
+    EXPECT_EQ(form->lblStatus.Text(), text::Cz("Nebylo nic změněno."));
+    ExpectWindowUsable(true);
+    ExpectNoTableOpen();
+    EXPECT_EQ(FolderBytes(folder), before);
+}
+
+TEST_F(PreviewChoiceTest, MarkerThatAppearsWhileThePreviewIsOpenStopsTheRun) {
+    MakeFolder({{"001", "Alfa", kFirms, kAccounts}});
+    ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+    const auto before = FolderBytes(folder);
+    FillCodes("KB01", "KB02", "Nová banka");
+    // While the user reads the preview, the marker becomes one that cannot be examined (the
+    // data folder is reached through a link to itself), as if Vazuz A3 had started elsewhere.
+    std::filesystem::create_directory_symlink("loop", folder.Native("loop"));
+    const std::string dataPath = form->DataPath;
+    services.modalScripts.push_back([this](ui::Form& shown) {
+        form->DataPath = folder.DataPath() + "loop" + data::kPathSeparator;
+        dynamic_cast<app::TfrmNahled&>(shown).btnProvest.Click();
+    });
+    services.messageAnswers = {ui::kAnswerOk};
+    form->btnDalsi.Click();
+    form->DataPath = dataPath;
+    std::filesystem::remove(folder.Native("loop"));
+
+    EXPECT_EQ(MessageLog(), std::vector<std::string>{
+                                "Warning OK: Před spuštěním hromadné operace je nutné ukončit na "
+                                "všech stanicích (včetně tohoto počítače) program Vazuz A3."});
+    EXPECT_EQ(form->lblStatus.Text(), text::Cz("Operace nebyla provedena."));
+    ExpectWindowUsable(true);
+    EXPECT_EQ(FolderBytes(folder), before);
+}
+
+TEST_F(PreviewChoiceTest, ProgressRisesToTheTotalInThePreviewAndInThePass) {
+    MakeFolder({{"001", "Alfa", kFirms, kAccounts}, {"002", "Beta", kFirms, kAccounts}});
+    ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+    FillCodes("KB01", "KB02", "Nová banka");
+    pass_testing::RecordingObserver observer;
+    passes::PassContext context{form->BFTable1,
+                                form->mtSeznamAgend,
+                                form->mtDuplicity,
+                                observer,
+                                form->DataPath,
+                                "KB01",
+                                "KB02",
+                                [] { return "Nová banka"; }};
+
+    std::vector<passes::AgendaPreview> agendas;
+    ASSERT_EQ(passes::PreviewBankCode(context, agendas), 0);
+    const auto previewProgress = observer.progress;
+    observer.progress.clear();
+    context.warnMissingAddressBook = false;
+    context.progressTotal = passes::PassProgressTotal(agendas);
+    ASSERT_EQ(passes::ReplaceBankCode(context), 0);
+
+    // Two agendas of three firms and four accounts: the preview walks each record once, the pass
+    // the accounts twice.
+    EXPECT_EQ(context.progressTotal, 2 * (3 + 2 * 4));
+    for (const auto& [reports, total] : {std::make_pair(previewProgress, 2L * (3 + 4)),
+                                         std::make_pair(observer.progress, 2L * (3 + 2 * 4))}) {
+        ASSERT_EQ(reports.size(), static_cast<std::size_t>(total));
+        for (std::size_t i = 0; i < reports.size(); ++i) {
+            EXPECT_EQ(reports[i].first, static_cast<long>(i + 1));
+            EXPECT_LE(reports[i].first, reports[i].second);
+        }
+        EXPECT_EQ(reports.back(), std::make_pair(total, total));
+    }
+    // The pass knows its total from the start.
+    EXPECT_TRUE(std::all_of(observer.progress.begin(), observer.progress.end(),
+                            [&](const auto& report) { return report.second == 22; }));
+}
+
+TEST_F(PreviewChoiceTest, WindowShowsProgressAtMostEveryTenthOfASecond) {
+    MakeFolder({{"001", "Alfa", kFirms, kAccounts}});
+    ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+    std::vector<long> shown;
+    std::vector<bool> visible;
+    services.onProcessMessages = [&] {
+        shown.push_back(form->pbPrubeh.Position());
+        visible.push_back(form->pbPrubeh.Visible());
+        // Each repaint takes 40 ms of the window's time.
+        now += std::chrono::milliseconds(40);
+    };
+    FillCodes("KB01", "KB02", "Nová banka");
+    Finish({ui::kAnswerOk});
+
+    EXPECT_TRUE(std::all_of(visible.begin(), visible.end(), [](bool v) { return v; }));
+    // The preview's status; the ends of its two walks (the bar follows the growing total); the
+    X
+        // record came sooner than 100 ms after a repaint.
+        EXPECT_EQ(shown, (std::vector<long>{0, 3, 7, 0, 0, 1, 11}));
+    EXPECT_EQ(form->pbPrubeh.Position(), form->pbPrubeh.Total());
+    EXPECT_EQ(form->pbPrubeh.Total(), 3 + 2 * 4);
+    EXPECT_FALSE(form->pbPrubeh.Visible());
+}
+
+}  // namespace
