@@ -272,9 +272,9 @@ TEST_F(PreviewChoiceTest, WindowShowsProgressAtMostEveryTenthOfASecond) {
 
     EXPECT_TRUE(std::all_of(visible.begin(), visible.end(), [](bool v) { return v; }));
     // The preview's status; the ends of its two walks (the bar follows the growing total); the
-    X
-        // record came sooner than 100 ms after a repaint.
-        EXPECT_EQ(shown, (std::vector<long>{0, 3, 7, 0, 0, 1, 11}));
+    // pass's two statuses; its first record, 120 ms after the bar last moved; its end. Every other
+    // record came sooner than 100 ms after the bar last moved.
+    EXPECT_EQ(shown, (std::vector<long>{0, 3, 7, 0, 0, 1, 11}));
     EXPECT_EQ(form->pbPrubeh.Position(), form->pbPrubeh.Total());
     EXPECT_EQ(form->pbPrubeh.Total(), 3 + 2 * 4);
     EXPECT_FALSE(form->pbPrubeh.Visible());
