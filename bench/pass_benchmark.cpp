@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "app/nahled/nahled_form.h"
 #include "component/engine/table_file.h"
 #include "data/file_system.h"
 #include "tableaccess/inprocess_connection.h"
@@ -186,6 +187,35 @@ double TimePass(const DataFolder& folder) {
     return seconds;
 }
 
+// Finish as the user presses it: the preview, its dialog carried out, then the pass.
+double TimeFinish(const DataFolder& folder) {
+    ui::headless::HeadlessServices services;
+    services.messageAnswers = {ui::kAnswerOk};
+    services.modalScripts.push_back(
+        [](ui::Form& shown) { dynamic_cast<app::TfrmNahled&>(shown).btnProvest.Click(); });
+    ui::Application application(services);
+    app::MainFormSetup setup;
+    setup.tableConnection = std::make_unique<tableaccess::InProcessConnection>();
+    app::TfrmMain form(application, std::move(setup));
+    form.InitWizard();
+    form.DataPath = folder.DataPath();
+    form.LoadAgendaList();
+    form.pgcMain.SetActivePageIndex(2);
+    form.edtPuvodniKod.SetText(kOldCode);
+    form.edtNovyKod.SetText(kNewCode);
+    form.edtNovyNazev.SetText(text::Cz("Nová banka"));
+
+    Clock::time_point start = Clock::now();
+    form.btnDalsi.Click();
+    double seconds = Seconds(start);
+    if (!services.modalScripts.empty() || services.messages.size() != 1 ||
+        form.btnDalsi.Enabled()) {
+        std::fprintf(stderr, "Finish did not preview and run to its end\n");
+        std::exit(1);
+    }
+    return seconds;
+}
+
 // The same reads of KodBanky, saves and deletes through the same client, deciding nothing itself.
 double TimeBareWalk(const DataFolder& folder, const Agenda& agenda) {
     tableaccess::TBFTable table(std::make_unique<tableaccess::InProcessConnection>());
@@ -239,6 +269,7 @@ struct Figures {
     int rows;
     double pass;
     double bare;
+    double finish;
     long peakKiB;
 };
 
@@ -246,7 +277,7 @@ struct Figures {
 Figures Measure(int rows) {
     const Agenda agenda = Generate(rows);
     DataFolder folder;
-    Figures figures{rows, 1e9, 1e9, 0};
+    Figures figures{rows, 1e9, 1e9, 1e9, 0};
     for (int round = 0; round < kRounds; ++round) {
         folder.Write(agenda);
         figures.pass = std::min(figures.pass, TimePass(folder));
@@ -254,6 +285,9 @@ Figures Measure(int rows) {
         folder.Write(agenda);
         figures.bare = std::min(figures.bare, TimeBareWalk(folder, agenda));
         folder.Verify(agenda, "the bare walk");
+        folder.Write(agenda);
+        figures.finish = std::min(figures.finish, TimeFinish(folder));
+        folder.Verify(agenda, "preview and pass");
     }
     figures.peakKiB = PeakMemoryKiB();
     std::printf(
@@ -261,6 +295,8 @@ Figures Measure(int rows) {
         "ratio %.2f; %.0f / %.0f records/s; peak memory %.1f MiB\n",
         rows, rows, agenda.deletes, figures.pass, figures.bare, figures.pass / figures.bare,
         2.0 * rows / figures.pass, 2.0 * rows / figures.bare, figures.peakKiB / 1024.0);
+    std::printf("%8d firms + %8d accounts: preview + pass %.3f s, ratio to the pass %.2f\n", rows,
+                rows, figures.finish, figures.finish / figures.pass);
     return figures;
 }
 
@@ -280,5 +316,7 @@ int main(int argc, char** argv) {
                 large.bare / small.bare);
     std::printf("ratio pass/bare: %.2f at %d rows, %.2f at %d rows (target <= 1.30)\n",
                 small.pass / small.bare, small.rows, large.pass / large.bare, large.rows);
+    std::printf("ratio (preview + pass)/pass: %.2f at %d rows, %.2f at %d rows (target <= 1.60)\n",
+                small.finish / small.pass, small.rows, large.finish / large.pass, large.rows);
     return 0;
 }

@@ -75,7 +75,9 @@ class Preview {
                 kind == 0 ? WholeNumber(table_.Value("CisPartn")) : std::nullopt;
             if (!kind || (*kind == 0 && !partner)) ++agenda.skipped;
             if (!partner) continue;
-            if (*partner != lastPartner) seenKeys.clear();
+            // A fresh set: clear() would wipe every bucket of the largest partner again at each
+            // later partner.
+            if (*partner != lastPartner) seenKeys = std::unordered_set<std::string>();
             lastPartner = *partner;
             const AnsiString key = (table_.Value("Ucet") + "/" + code).substr(0, kKeyWidth);
             if (!seenKeys.insert(text::SameTextKey(key)).second) ++agenda.duplicates;
