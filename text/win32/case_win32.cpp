@@ -2,6 +2,9 @@
 // ANSI code page: an English or German Windows must upper-case and compare Czech text correctly.
 #include <windows.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "text/ansi_text.h"
 
 namespace text {
@@ -29,13 +32,16 @@ bool AnsiSameText(std::string_view a, std::string_view b) {
 std::string SameTextKey(std::string_view ansi) {
     std::u16string wide = ToUtf16(ansi);
     const auto* source = reinterpret_cast<LPCWSTR>(wide.c_str());
-    const int length = static_cast<int>(wide.size());
+    // A length of 0 is refused; the empty text goes as a terminated string instead.
+    const int length = wide.empty() ? -1 : static_cast<int>(wide.size());
     constexpr DWORD kFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
     const int size = LCMapStringW(LOCALE_USER_DEFAULT, kFlags, source, length, nullptr, 0);
-    if (size <= 0) return AnsiUpperCase(ansi);
-    std::string key(static_cast<size_t>(size), '\0');
-    LCMapStringW(LOCALE_USER_DEFAULT, kFlags, source, length, reinterpret_cast<LPWSTR>(key.data()),
-                 size);
+    std::string key(static_cast<size_t>(std::max(size, 0)), '\0');
+    if (size <= 0 || LCMapStringW(LOCALE_USER_DEFAULT, kFlags, source, length,
+                                  reinterpret_cast<LPWSTR>(key.data()), size) != size) {
+        // Any other key would compare unlike the texts; better to stop than to match wrongly.
+        throw std::runtime_error("LCMapStringW failed");
+    }
     return key;
 }
 
