@@ -45,6 +45,18 @@ TEST_F(TableValuesTest, FieldNamesIgnoreCase) {
     EXPECT_EQ(table.GetValue("Nazev"), "x");
 }
 
+TEST_F(TableValuesTest, FieldDefinitionsAndStoredCountIncludeDeletedRecords) {
+    const engine::FieldDef number = table.Field("cislo");
+    EXPECT_EQ(number.name, "Cislo");
+    EXPECT_EQ(number.type, 'N');
+    EXPECT_EQ(number.length, 4);
+    EXPECT_THROW(table.Field("Banka"), EngineError);
+    EXPECT_EQ(table.StoredRecordCount(), 3);
+    ASSERT_EQ(table.Delete(), 0);
+    EXPECT_EQ(table.RecordCount(), 2);
+    EXPECT_EQ(table.StoredRecordCount(), 3);
+}
+
 TEST_F(TableValuesTest, TextIsCutToTheFieldLength) {
     table.SetValue("Nazev", Cz("žluťoučký"));
     EXPECT_EQ(table.GetValue("Nazev"), Cz("žluťo"));
