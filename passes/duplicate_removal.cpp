@@ -8,7 +8,8 @@
 namespace passes {
 
 RemovalOutcome RemoveDuplicateAccounts(tableaccess::TBFTable& table, data::MemTable& seenKeys,
-                                       long recordCount, ProgressCounter& progress) {
+                                       long recordCount, ProgressCounter& progress,
+                                       PassObserver& observer) {
     RemovalOutcome outcome;
     seenKeys.Empty();
     std::int64_t lastPartner = -1;
@@ -24,9 +25,11 @@ RemovalOutcome RemoveDuplicateAccounts(tableaccess::TBFTable& table, data::MemTa
             return outcome;
         }
         progress.Step();
-        const std::optional<std::int32_t> kind = WholeNumber(table.Value("Druh"));
+        const text::AnsiString kindText = table.Value("Druh");
+        const std::optional<std::int32_t> kind = WholeNumber(kindText);
+        const text::AnsiString partnerText = kind == 0 ? table.Value("CisPartn") : "";
         const std::optional<std::int32_t> partner =
-            kind == 0 ? WholeNumber(table.Value("CisPartn")) : std::nullopt;
+            kind == 0 ? WholeNumber(partnerText) : std::nullopt;
         if (!kind || (*kind == 0 && !partner)) ++outcome.skipped;
         if (!partner) {
             result = table.Next();
@@ -34,11 +37,14 @@ RemovalOutcome RemoveDuplicateAccounts(tableaccess::TBFTable& table, data::MemTa
         }
         if (*partner != lastPartner) seenKeys.Empty();
         lastPartner = *partner;
-        const text::AnsiString key = table.Value("Ucet") + "/" + table.Value("KodBanky");
+        const text::AnsiString account = table.Value("Ucet");
+        const text::AnsiString code = table.Value("KodBanky");
+        const text::AnsiString key = account + "/" + code;
         if (seenKeys.Locate("Ucet", key)) {
             // Any result but "none follows" goes on with the row that is now current.
             result = table.Delete();
             ++outcome.deleted;
+            observer.AccountDeleted(kindText, partnerText, account, code);
         } else {
             seenKeys.Append();
             seenKeys.SetString("Ucet", key);

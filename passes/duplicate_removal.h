@@ -20,7 +20,9 @@ struct RemovalOutcome {
 // row of each account key of a partner stays. `recordCount` is what RecordCount gave when the
 // table was opened: the walk makes at most one step (Next or Delete) more than that. Each step is
 // counted in `progress`. Leaves the table open.
+// Each deleted row is told to `observer`.
 RemovalOutcome RemoveDuplicateAccounts(tableaccess::TBFTable& table, data::MemTable& seenKeys,
-                                       long recordCount, ProgressCounter& progress);
+                                       long recordCount, ProgressCounter& progress,
+                                       PassObserver& observer);
 
 }  // namespace passes

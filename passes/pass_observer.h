@@ -23,6 +23,21 @@ class PassObserver {
     virtual bool Ask(const text::AnsiString& question) = 0;
     // Lets the window handle what is pending, so that a new status is painted at once.
     virtual void ProcessPendingMessages() = 0;
+
+    // What the pass changes, as it changes it, for a record of the run; values as the component
+    // gave them.
+    virtual void AgendaStarted(const text::AnsiString& /*name*/, const text::AnsiString& /*ext*/) {}
+    virtual void AccountRewritten(const text::AnsiString& /*partner*/,
+                                  const text::AnsiString& /*account*/,
+                                  const text::AnsiString& /*oldCode*/,
+                                  const text::AnsiString& /*newCode*/) {}
+    virtual void AccountDeleted(const text::AnsiString& /*kind*/,
+                                const text::AnsiString& /*partner*/,
+                                const text::AnsiString& /*account*/,
+                                const text::AnsiString& /*code*/) {}
+    // The agenda's counts: firms and accounts changed, duplicates deleted, rows skipped.
+    virtual void AgendaFinished(long /*firms*/, long /*accounts*/, long /*deleted*/,
+                                long /*skipped*/) {}
 };
 
 }  // namespace passes

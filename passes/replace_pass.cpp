@@ -39,7 +39,11 @@ class ReplacePass {
         table_.First();
         do {
             progress_.Step();
-            if (NormalisedCode(table_.Value("KodBanky")) == oldCode_) {
+            const AnsiString code = table_.Value("KodBanky");
+            if (NormalisedCode(code) == oldCode_) {
+                // A bank-account row is named in the record of the run by its partner and number.
+                const AnsiString partner = writeBankName ? "" : table_.Value("CisPartn");
+                const AnsiString account = writeBankName ? "" : table_.Value("Ucet");
                 table_.SetValue("KodBanky", newCode_);
                 if (writeBankName) table_.SetValue("Banka", context_.bankName());
                 if (table_.Save() != kSuccess) {
@@ -48,6 +52,9 @@ class ReplacePass {
                     return false;
                 }
                 ++changed;
+                if (!writeBankName) {
+                    context_.observer.AccountRewritten(partner, account, code, newCode_);
+                }
             }
         } while (table_.Next() != kNoRecordFollows);
         return true;
@@ -69,8 +76,8 @@ class ReplacePass {
         if (recordCount <= 0) return true;
         progress_.Expect(recordCount, 2);
         if (!RewriteCodes(tablePath, false, context_.counts.accountsChanged)) return false;
-        const RemovalOutcome removal =
-            RemoveDuplicateAccounts(table_, context_.seenKeys, recordCount, progress_);
+        const RemovalOutcome removal = RemoveDuplicateAccounts(
+            table_, context_.seenKeys, recordCount, progress_, context_.observer);
         context_.counts.duplicatesDeleted += removal.deleted;
         context_.counts.rowsSkipped += removal.skipped;
         if (!removal.completed) {
@@ -109,8 +116,15 @@ int ReplaceBankCode(PassContext& context) {
                 if (context.warnMissingAddressBook) {
                     context.observer.Warning(MissingAddressBookWarning(name, ext));
                 }
-            } else if (!pass.ProcessAgenda(folder)) {
-                return kStopped;
+            } else {
+                context.observer.AgendaStarted(name, ext);
+                const PassCounts before = context.counts;
+                if (!pass.ProcessAgenda(folder)) return kStopped;
+                const PassCounts& after = context.counts;
+                context.observer.AgendaFinished(after.firmsChanged - before.firmsChanged,
+                                                after.accountsChanged - before.accountsChanged,
+                                                after.duplicatesDeleted - before.duplicatesDeleted,
+                                                after.rowsSkipped - before.rowsSkipped);
             }
         }
         context.table.CloseIfOpen();

@@ -191,7 +191,7 @@ TEST_F(RemovalCountTest, RowsWithoutWholeKindOrPartnerSurviveAndAreCounted) {
     pass_testing::RecordingObserver observer;
     passes::ProgressCounter progress(observer, 11);
     const passes::RemovalOutcome outcome =
-        passes::RemoveDuplicateAccounts(table, seenKeys, table.RecordCount(), progress);
+        passes::RemoveDuplicateAccounts(table, seenKeys, table.RecordCount(), progress, observer);
     table.CloseIfOpen();
 
     EXPECT_TRUE(outcome.completed);
@@ -227,7 +227,7 @@ TEST_F(RemovalCountTest, WalkThatNeverEndsStopsAfterOneStepMoreThanTheTableHasRo
     pass_testing::RecordingObserver observer;
     passes::ProgressCounter progress(observer, 2);
     const passes::RemovalOutcome outcome =
-        passes::RemoveDuplicateAccounts(table, seenKeys, 2, progress);
+        passes::RemoveDuplicateAccounts(table, seenKeys, 2, progress, observer);
 
     EXPECT_FALSE(outcome.completed);
     EXPECT_EQ(std::count(script.calls.begin(), script.calls.end(), "Next"), 3);
