@@ -33,7 +33,8 @@ enum class ControlKind {
     Image,
     Bevel,
     DataGrid,
-    ProgressBar
+    ProgressBar,
+    CheckBox
 };
 
 // The backend's mirror of one control; told of every change the program makes.

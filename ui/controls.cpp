@@ -68,6 +68,16 @@ bool Form::RequestClose() {
 
 void Form::Show() { Run(*this, OnShow); }
 
+void CheckBox::SetChecked(bool checked) {
+    if (checked == checked_) return;
+    checked_ = checked;
+    NotifySelectionChanged();
+}
+
+void CheckBox::Toggle() {
+    if (Enabled()) SetChecked(!checked_);
+}
+
 void ProgressBar::SetProgress(long position, long total) {
     total = std::max(total, 0L);
     position = std::clamp(position, 0L, total);

@@ -153,6 +153,20 @@ class DataGrid : public Control {
     void Refresh() { NotifyItemsChanged(); }
 };
 
+// A check box with its caption beside it.
+class CheckBox : public Control {
+  public:
+    CheckBox(std::string name, Control* parent, Bounds bounds)
+        : Control(ControlKind::CheckBox, std::move(name), parent, bounds) {}
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+    // A click or the space bar: flips the tick when the box is enabled.
+    void Toggle();
+
+  private:
+    bool checked_ = false;
+};
+
 // A standard progress bar: how much of a long operation is done.
 class ProgressBar : public Control {
   public:

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ui/win32/button_peer.h"
+#include "ui/win32/check_box_peer.h"
 #include "ui/win32/check_list_peer.h"
 #include "ui/win32/edit_peer.h"
 #include "ui/win32/grid_peer.h"
@@ -108,6 +109,8 @@ std::unique_ptr<Peer> FormWindow::MakePeer(Control& control, ContainerPeer& pare
             return std::make_unique<BevelPeer>(control, *this, parent);
         case ControlKind::DataGrid:
             return std::make_unique<GridPeer>(static_cast<DataGrid&>(control), *this, parent);
+        case ControlKind::CheckBox:
+            return std::make_unique<CheckBoxPeer>(static_cast<CheckBox&>(control), *this, parent);
         case ControlKind::ProgressBar:
             return std::make_unique<ProgressPeer>(static_cast<ProgressBar&>(control), *this,
                                                   parent);
