@@ -1,0 +1,188 @@
+// The native store: POSIX calls on UTF-8 paths. The system's texts are its English strerror
+// messages; only the tests see them.
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "data/backup/file_store.h"
+#include "data/file_system.h"
+#include "text/ansi_text.h"
+
+namespace backup {
+namespace {
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+using DirHandle = std::unique_ptr<DIR, DirCloser>;
+
+// An open file descriptor, closed when it goes.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, so that a failing close is reported; the call's result as close gives it.
+    int Close() {
+        const int result = close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+  private:
+    int fd_;
+};
+
+std::string Native(const std::string& path) { return text::ToUtf8(path); }
+
+[[noreturn]] void Fail(const std::string& path, int error) {
+    throw FileError(path, text::FromUtf8(strerror(error)));
+}
+
+std::uint64_t Nanoseconds(const timespec& time) {
+    return static_cast<std::uint64_t>(time.tv_sec) * 1000000000u +
+           static_cast<std::uint64_t>(time.tv_nsec);
+}
+
+timespec TimeSpec(std::uint64_t nanoseconds) {
+    timespec time{};
+    time.tv_sec = static_cast<time_t>(nanoseconds / 1000000000u);
+    time.tv_nsec = static_cast<long>(nanoseconds % 1000000000u);
+    return time;
+}
+
+struct stat StatOrFail(const std::string& path) {
+    struct stat info {};
+    if (stat(Native(path).c_str(), &info) != 0) Fail(path, errno);
+    return info;
+}
+
+bool IsKind(const std::string& path, bool folder) {
+    struct stat info {};
+    return stat(Native(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode) == folder;
+}
+
+std::vector<std::string> Entries(const std::string& folder, bool folders) {
+    std::vector<std::string> names;
+    DirHandle dir(opendir(Native(folder).c_str()));
+    if (!dir) return names;
+    std::string prefix = folder;
+    if (!prefix.empty() && prefix.back() != data::kPathSeparator) prefix += data::kPathSeparator;
+    while (const dirent* entry = readdir(dir.get())) {
+        const std::string_view utf8 = entry->d_name;
+        if (utf8 == "." || utf8 == "..") continue;
+        std::string name = text::FromUtf8(utf8);
+        if (IsKind(prefix + name, folders)) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+void WriteOut(const std::string& path, int flags, std::string_view bytes) {
+    Descriptor file(open(Native(path).c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    if (file.get() < 0) Fail(path, errno);
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.get(), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) Fail(path, errno);
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    if (fsync(file.get()) != 0 || file.Close() != 0) Fail(path, errno);
+}
+
+class NativeFileStore : public FileStore {
+  public:
+    std::vector<std::string> FileNames(const std::string& folder) override {
+        return Entries(folder, false);
+    }
+    std::vector<std::string> FolderNames(const std::string& folder) override {
+        return Entries(folder, true);
+    }
+    bool FileExists(const std::string& path) override { return IsKind(path, false); }
+    bool FolderExists(const std::string& path) override { return IsKind(path, true); }
+
+    void CreateFolders(const std::string& path) override {
+        // Each prefix that ends before a separator is a parent; the root's "" is skipped.
+        for (size_t end = path.find(data::kPathSeparator, 1);;
+             end = path.find(data::kPathSeparator, end + 1)) {
+            const std::string folder = path.substr(0, end);
+            if (!folder.empty() && mkdir(Native(folder).c_str(), 0755) != 0 && errno != EEXIST) {
+                Fail(folder, errno);
+            }
+            if (end == std::string::npos) break;
+        }
+        if (!FolderExists(path)) Fail(path, ENOTDIR);
+    }
+
+    std::uint64_t FileSize(const std::string& path) override {
+        return static_cast<std::uint64_t>(StatOrFail(path).st_size);
+    }
+
+    std::string ReadAll(const std::string& path) override {
+        Descriptor file(open(Native(path).c_str(), O_RDONLY | O_CLOEXEC));
+        if (file.get() < 0) Fail(path, errno);
+        std::string bytes;
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t got = read(file.get(), buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) Fail(path, errno);
+            if (got == 0) return bytes;
+            bytes.append(buffer, static_cast<size_t>(got));
+        }
+    }
+
+    void WriteAll(const std::string& path, std::string_view bytes) override {
+        WriteOut(path, O_TRUNC, bytes);
+    }
+    void Append(const std::string& path, std::string_view bytes) override {
+        WriteOut(path, O_APPEND, bytes);
+    }
+
+    // POSIX keeps no creation time that can be set, so `created` stays 0.
+    FileTimes Times(const std::string& path) override {
+        const struct stat info = StatOrFail(path);
+        FileTimes times;
+        times.accessed = Nanoseconds(info.st_atim);
+        times.written = Nanoseconds(info.st_mtim);
+        return times;
+    }
+    void SetTimes(const std::string& path, const FileTimes& times) override {
+        const timespec both[2] = {TimeSpec(times.accessed), TimeSpec(times.written)};
+        if (utimensat(AT_FDCWD, Native(path).c_str(), both, 0) != 0) Fail(path, errno);
+    }
+
+    void Rename(const std::string& from, const std::string& to) override {
+        if (renameat2(AT_FDCWD, Native(from).c_str(), AT_FDCWD, Native(to).c_str(),
+                      RENAME_NOREPLACE) != 0) {
+            Fail(errno == EEXIST ? to : from, errno);
+        }
+    }
+
+    void RemoveFileIfPossible(const std::string& path) override { unlink(Native(path).c_str()); }
+
+    std::uint64_t FreeSpace(const std::string& folder) override {
+        struct statvfs info {};
+        if (statvfs(Native(folder).c_str(), &info) != 0) Fail(folder, errno);
+        return static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
+    }
+};
+
+}  // namespace
+
+FileStore& SystemFileStore() {
+    static NativeFileStore store;
+    return store;
+}
+
+}  // namespace backup

@@ -1,0 +1,139 @@
+#include "data/backup/restore.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "data/backup/backup_paths.h"
+#include "data/backup/sha256.h"
+#include "data/backup/table_backup.h"
+#include "data/file_system.h"
+#include "text/ansi_text.h"
+
+namespace backup {
+namespace {
+
+constexpr char kSeparator = data::kPathSeparator;
+
+std::string WithSeparator(std::string folder) {
+    if (folder.empty() || folder.back() != kSeparator) folder += kSeparator;
+    return folder;
+}
+
+// The folder that holds the nearest folder named BackupsFolderName() above `folder`, with the
+// separator; so a folder put aside by a restore inside a run folder finds the data folder too.
+std::optional<std::string> DataPathAbove(std::string folder) {
+    while (!folder.empty() && folder.back() == kSeparator) folder.pop_back();
+    for (size_t end = folder.rfind(kSeparator); end != std::string::npos && end > 0;
+         end = folder.rfind(kSeparator, end - 1)) {
+        const size_t start = folder.rfind(kSeparator, end - 1);
+        const size_t nameStart = start == std::string::npos ? 0 : start + 1;
+        if (start != std::string::npos &&
+            text::AnsiSameText(folder.substr(nameStart, end - nameStart), BackupsFolderName())) {
+            return folder.substr(0, nameStart);
+        }
+    }
+    return {};
+}
+
+[[noreturn]] void Refuse(std::string_view before, const std::string& subject,
+                         std::string_view after = {}) {
+    std::string reason = text::Cz(before);
+    reason += subject;
+    reason += text::Cz(after);
+    throw InvalidBackup(reason);
+}
+
+void CheckFile(FileStore& files, const std::string& runFolder, const BackedUpFile& file) {
+    const AgendaFile parts = *SplitRelativePath(file.relative);
+    const std::string path = BackupAgendaFolder(runFolder, parts.ext) + parts.name;
+    if (!files.FileExists(path)) Refuse("chybí soubor ", file.relative);
+    try {
+        if (files.FileSize(path) != file.size)
+            Refuse("soubor ", file.relative, " má jinou velikost");
+        if (Sha256Hex(files.ReadAll(path)) != file.sha256) {
+            Refuse("soubor ", file.relative, " se liší od zálohovaného");
+        }
+    } catch (const FileError& error) {
+        std::string reading = file.relative;
+        reading += text::Cz(" nelze přečíst: ");
+        reading += error.SystemText();
+        Refuse("soubor ", reading);
+    }
+}
+
+bool SameAgenda(const std::string& ext, const BackedUpFile& file) {
+    return text::AnsiSameText(SplitRelativePath(file.relative)->ext, ext);
+}
+
+}  // namespace
+
+CheckedBackup CheckBackup(FileStore& files, const std::string& folder) {
+    CheckedBackup backup;
+    backup.runFolder = WithSeparator(folder);
+    backup.manifest = ReadManifest(files, backup.runFolder);
+    const std::optional<std::string> dataPath = DataPathAbove(backup.runFolder);
+    if (!dataPath) Refuse("složka neleží ve složce ", BackupsFolderName());
+    backup.dataPath = *dataPath;
+
+    // A run made without a backup has a manifest too, but restoring it would only move the
+    // tables away.
+    const Manifest& manifest = backup.manifest;
+    if (manifest.files.empty()) Refuse("záloha neobsahuje žádnou tabulku", {});
+    for (const ManifestAgenda& agenda : manifest.agendas) {
+        const auto ofAgenda = [&](const BackedUpFile& file) {
+            return SameAgenda(agenda.ext, file);
+        };
+        if (std::none_of(manifest.files.begin(), manifest.files.end(), ofAgenda)) {
+            Refuse("záloha neobsahuje tabulky agendy ", agenda.ext);
+        }
+    }
+    for (const BackedUpFile& file : manifest.files) CheckFile(files, backup.runFolder, file);
+    return backup;
+}
+
+void RestoreAgenda(FileStore& files, const CheckedBackup& backup, const std::string& ext,
+                   const std::string& asideFolder, Manifest& aside) {
+    const std::string agendaFolder = AgendaFolder(backup.dataPath, ext);
+    const std::string asideAgendaFolder = BackupAgendaFolder(asideFolder, ext);
+
+    // The manifest is rewritten after every move, so that whatever has been moved is listed even
+    // when a later step fails.
+    for (const std::string& name : files.FileNames(agendaFolder)) {
+        if (!IsAgendaTableFile(name)) continue;
+        const std::string from = agendaFolder + name;
+        const std::string bytes = files.ReadAll(from);
+        files.CreateFolders(asideAgendaFolder);
+        files.Rename(from, asideAgendaFolder + name);
+        const auto sameExt = [&](const ManifestAgenda& agenda) {
+            return text::AnsiSameText(agenda.ext, ext);
+        };
+        if (std::none_of(aside.agendas.begin(), aside.agendas.end(), sameExt)) {
+            const auto& listed = backup.manifest.agendas;
+            const auto named = std::find_if(listed.begin(), listed.end(), sameExt);
+            aside.agendas.push_back(ManifestAgenda{ext, named == listed.end() ? "" : named->name});
+        }
+        aside.files.push_back(
+            BackedUpFile{RelativePath(ext, name), bytes.size(), Sha256Hex(bytes)});
+        WriteManifest(files, asideFolder, aside);
+    }
+
+    const std::string backupAgendaFolder = BackupAgendaFolder(backup.runFolder, ext);
+    for (const BackedUpFile& file : backup.manifest.files) {
+        if (!SameAgenda(ext, file)) continue;
+        const std::string name = SplitRelativePath(file.relative)->name;
+        const std::string source = backupAgendaFolder + name;
+        if (CopyVerified(files, source, agendaFolder + name).sha256 != file.sha256) {
+            throw FileError(source, text::Cz("soubor se liší od zálohovaného"));
+        }
+    }
+}
+
+std::string AsideFolder(const std::string& runFolder, const DateTime& when) {
+    std::string folder = runFolder;
+    folder += text::Cz("Stav před obnovou ");
+    folder += FormatDateTime(when);
+    folder += kSeparator;
+    return folder;
+}
+
+}  // namespace backup

@@ -1,0 +1,36 @@
+// Where a run keeps its backup, protocol and manifest, the folder
+// "<data folder>Zálohy záměny kódů\<yyyy-mm-dd hh.mm.ss> <old code> za <new code>\".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/backup/file_store.h"
+
+namespace backup {
+
+struct DateTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// "2026-12-13 04.30.15"
+std::string FormatDateTime(const DateTime& when);
+
+// "Zálohy záměny kódů" in Windows-1250: the folder of the data folder that holds the run folders.
+std::string BackupsFolderName();
+
+// Characters a file name cannot hold (\ / : * ? " < > | and control characters) become "_".
+std::string FileNameSafe(std::string_view text);
+
+// Creates the run folder of a run started at `when` and returns its path, ending with the
+// separator; a second run in the same second gets " (2)", a third " (3)" and so on.
+// `dataPath` ends with the separator. FileError when it cannot be made.
+std::string CreateRunFolder(FileStore& files, const std::string& dataPath, const DateTime& when,
+                            const std::string& oldCode, const std::string& newCode);
+
+}  // namespace backup

@@ -1,0 +1,207 @@
+// The Windows store: every path goes to the W functions as UTF-16, so Czech names work whatever
+// the system's ANSI code page is; the system's texts come back in Windows-1250.
+#include <windows.h>
+
+#include <array>
+#include <string_view>
+
+#include "data/backup/file_store.h"
+#include "data/file_system.h"
+#include "text/ansi_text.h"
+#include "win32/owners.h"
+
+namespace backup {
+namespace {
+
+using UniqueFile = win32::Unique<HANDLE, win32::Calls<CloseHandle>>;
+using UniqueFind = win32::Unique<HANDLE, win32::Calls<FindClose>>;
+
+// Reads and writes go in pieces that a DWORD count can hold.
+constexpr DWORD kChunk = 1 << 20;
+
+std::wstring Wide(const std::string& path) {
+    const std::u16string utf16 = text::ToUtf16(path);
+    return std::wstring(utf16.begin(), utf16.end());
+}
+
+// The system's message for the error, without the line break and full stop it ends with, so
+// that it reads within a sentence.
+std::string SystemText(DWORD error) {
+    std::array<wchar_t, 1024> buffer{};
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+                       0, buffer.data(), static_cast<DWORD>(buffer.size()), nullptr);
+    std::u16string_view message(reinterpret_cast<const char16_t*>(buffer.data()), length);
+    while (!message.empty() && (message.back() == u' ' || message.back() == u'\r' ||
+                                message.back() == u'\n' || message.back() == u'.')) {
+        message.remove_suffix(1);
+    }
+    if (message.empty()) {
+        std::string code = text::Cz("systémová chyba ");
+        code += std::to_string(error);
+        return code;
+    }
+    return text::FromUtf16(message);
+}
+
+// Callers keep their UTF-16 paths in locals, so that no freeing of a temporary runs between the
+// failed call and GetLastError.
+[[noreturn]] void Fail(const std::string& path, DWORD error = GetLastError()) {
+    throw FileError(path, SystemText(error));
+}
+
+bool IsKind(const std::string& path, bool folder) {
+    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) == folder;
+}
+
+UniqueFile Open(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
+    const std::wstring wide = Wide(path);
+    const HANDLE handle = CreateFileW(wide.c_str(), access, share, nullptr, disposition,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) Fail(path);
+    return UniqueFile(handle);
+}
+
+std::vector<std::string> Entries(const std::string& folder, bool folders) {
+    std::vector<std::string> names;
+    std::string pattern = folder;
+    if (!pattern.empty() && pattern.back() != data::kPathSeparator) pattern += data::kPathSeparator;
+    pattern += '*';
+    const std::wstring wide = Wide(pattern);
+    WIN32_FIND_DATAW found{};
+    const HANDLE first =
+        FindFirstFileExW(wide.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    if (first == INVALID_HANDLE_VALUE) return names;
+    UniqueFind search(first);
+    do {
+        const std::wstring_view name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
+        if (((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) != folders) continue;
+        names.push_back(text::FromUtf16(std::u16string(name.begin(), name.end())));
+    } while (FindNextFileW(search.get(), &found));
+    return names;
+}
+
+void WriteOut(const std::string& path, HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD piece = bytes.size() < kChunk ? static_cast<DWORD>(bytes.size()) : kChunk;
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), piece, &written, nullptr)) Fail(path);
+        bytes.remove_prefix(written);
+    }
+    if (!FlushFileBuffers(file)) Fail(path);
+}
+
+std::uint64_t Value(const FILETIME& time) {
+    return std::uint64_t{time.dwHighDateTime} << 32 | time.dwLowDateTime;
+}
+
+FILETIME FileTime(std::uint64_t value) {
+    FILETIME time{};
+    time.dwLowDateTime = static_cast<DWORD>(value);
+    time.dwHighDateTime = static_cast<DWORD>(value >> 32);
+    return time;
+}
+
+class Win32FileStore : public FileStore {
+  public:
+    std::vector<std::string> FileNames(const std::string& folder) override {
+        return Entries(folder, false);
+    }
+    std::vector<std::string> FolderNames(const std::string& folder) override {
+        return Entries(folder, true);
+    }
+    bool FileExists(const std::string& path) override { return IsKind(path, false); }
+    bool FolderExists(const std::string& path) override { return IsKind(path, true); }
+
+    void CreateFolders(const std::string& path) override {
+        std::string folder = path;
+        while (folder.size() > 1 && folder.back() == data::kPathSeparator) folder.pop_back();
+        if (FolderExists(folder)) return;
+        const size_t parent = folder.rfind(data::kPathSeparator);
+        if (parent != std::string::npos && parent > 0) CreateFolders(folder.substr(0, parent));
+        const std::wstring wide = Wide(folder);
+        if (!CreateDirectoryW(wide.c_str(), nullptr)) {
+            const DWORD error = GetLastError();
+            if (error != ERROR_ALREADY_EXISTS || !FolderExists(folder)) Fail(folder, error);
+        }
+    }
+
+    std::uint64_t FileSize(const std::string& path) override {
+        const std::wstring wide = Wide(path);
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        if (!GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &data)) Fail(path);
+        return std::uint64_t{data.nFileSizeHigh} << 32 | data.nFileSizeLow;
+    }
+
+    // Others may read the file meanwhile, but not write it: a copy is of one state of the file.
+    std::string ReadAll(const std::string& path) override {
+        const UniqueFile file = Open(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+        LARGE_INTEGER size{};
+        if (!GetFileSizeEx(file.get(), &size)) Fail(path);
+        std::string bytes;
+        bytes.reserve(static_cast<size_t>(size.QuadPart));
+        std::string buffer(kChunk, '\0');
+        for (;;) {
+            DWORD got = 0;
+            if (!ReadFile(file.get(), buffer.data(), kChunk, &got, nullptr)) Fail(path);
+            if (got == 0) return bytes;
+            bytes.append(buffer.data(), got);
+        }
+    }
+
+    void WriteAll(const std::string& path, std::string_view bytes) override {
+        const UniqueFile file = Open(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
+        WriteOut(path, file.get(), bytes);
+    }
+    void Append(const std::string& path, std::string_view bytes) override {
+        const UniqueFile file = Open(path, FILE_APPEND_DATA, FILE_SHARE_READ, OPEN_ALWAYS);
+        WriteOut(path, file.get(), bytes);
+    }
+
+    FileTimes Times(const std::string& path) override {
+        const UniqueFile file =
+            Open(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                 OPEN_EXISTING);
+        FILETIME created{}, accessed{}, written{};
+        if (!GetFileTime(file.get(), &created, &accessed, &written)) Fail(path);
+        return FileTimes{Value(created), Value(accessed), Value(written)};
+    }
+    void SetTimes(const std::string& path, const FileTimes& times) override {
+        const UniqueFile file = Open(path, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, OPEN_EXISTING);
+        const FILETIME created = FileTime(times.created);
+        const FILETIME accessed = FileTime(times.accessed);
+        const FILETIME written = FileTime(times.written);
+        if (!SetFileTime(file.get(), &created, &accessed, &written)) Fail(path);
+    }
+
+    void Rename(const std::string& from, const std::string& to) override {
+        const std::wstring wideFrom = Wide(from);
+        const std::wstring wideTo = Wide(to);
+        if (!MoveFileExW(wideFrom.c_str(), wideTo.c_str(), 0)) {
+            const DWORD error = GetLastError();
+            const bool exists = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
+            Fail(exists ? to : from, error);
+        }
+    }
+
+    void RemoveFileIfPossible(const std::string& path) override { DeleteFileW(Wide(path).c_str()); }
+
+    std::uint64_t FreeSpace(const std::string& folder) override {
+        const std::wstring wide = Wide(folder);
+        ULARGE_INTEGER available{};
+        if (!GetDiskFreeSpaceExW(wide.c_str(), &available, nullptr, nullptr)) Fail(folder);
+        return available.QuadPart;
+    }
+};
+
+}  // namespace
+
+FileStore& SystemFileStore() {
+    static Win32FileStore store;
+    return store;
+}
+
+}  // namespace backup
