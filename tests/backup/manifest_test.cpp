@@ -1,0 +1,153 @@
+#include "data/backup/manifest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/ini_reader.h"
+#include "tests/backup/data_folder_fixture.h"
+#include "text/ansi_text.h"
+
+namespace {
+
+const std::string kDigestA(64, 'a');
+const std::string kDigest = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+
+backup::Manifest Sample() {
+    backup::Manifest manifest;
+    manifest.dateTime = "2026-12-13 04.30.15";
+    manifest.dataPath = text::Cz("C:\\Účetnictví\\DATA\\");
+    manifest.oldCode = "6100";
+    manifest.newCode = "5500";
+    manifest.bankName = text::Cz("Raiffeisenbank a.s. = \"banka\"");
+    manifest.state = backup::StateRunning();
+    manifest.agendas = {{"001", text::Cz("Novák | syn, s.r.o.")},
+                        {"002", text::Cz("  \"Žluťoučký kůň\"  ")},
+                        {"ABC", ""}};
+    manifest.files = {{"AGENDA.001/ADRESARF.DAT", 123456, kDigest},
+                      {"AGENDA.001/adresarf.idx", 0, kDigestA},
+                      {"AGENDA.002/ADUCBAN.DAT", 18446744073709551615ull, kDigest}};
+    return manifest;
+}
+
+void ExpectSame(const backup::Manifest& read, const backup::Manifest& written) {
+    EXPECT_EQ(read.dateTime, written.dateTime);
+    EXPECT_EQ(read.dataPath, written.dataPath);
+    EXPECT_EQ(read.oldCode, written.oldCode);
+    EXPECT_EQ(read.newCode, written.newCode);
+    EXPECT_EQ(read.bankName, written.bankName);
+    EXPECT_EQ(read.state, written.state);
+    ASSERT_EQ(read.agendas.size(), written.agendas.size());
+    for (size_t i = 0; i < read.agendas.size(); ++i) {
+        EXPECT_EQ(read.agendas[i].ext, written.agendas[i].ext);
+        EXPECT_EQ(read.agendas[i].name, written.agendas[i].name);
+    }
+    ASSERT_EQ(read.files.size(), written.files.size());
+    for (size_t i = 0; i < read.files.size(); ++i) {
+        EXPECT_EQ(read.files[i].relative, written.files[i].relative);
+        EXPECT_EQ(read.files[i].size, written.files[i].size);
+        EXPECT_EQ(read.files[i].sha256, written.files[i].sha256);
+    }
+}
+
+class ManifestTest : public backup_test::DataFolderTest {
+  protected:
+    backup::FileStore& files_ = backup::SystemFileStore();
+};
+
+TEST_F(ManifestTest, ReadsBackWhatItWrote) {
+    const backup::Manifest written = Sample();
+    backup::WriteManifest(files_, DataPath(), written);
+    ExpectSame(backup::ReadManifest(files_, DataPath()), written);
+
+    // The state changes at the end of the run; the file is replaced, not added to.
+    backup::Manifest finished = written;
+    finished.state = backup::StateCompleted();
+    finished.files.pop_back();
+    backup::WriteManifest(files_, DataPath(), finished);
+    ExpectSame(backup::ReadManifest(files_, DataPath()), finished);
+}
+
+TEST_F(ManifestTest, IsAWindows1250IniFileWithCrLfLines) {
+    backup::WriteManifest(files_, DataPath(), Sample());
+    const std::string bytes = Read("zaloha.ini");
+    EXPECT_TRUE(bytes.starts_with("[Zamena]\r\nDatum=2026-12-13 04.30.15\r\n")) << bytes;
+    EXPECT_NE(bytes.find("\r\nStav=rozpracov\xE1no\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("\r\n[Soubory]\r\n1=AGENDA.001/ADRESARF.DAT|123456|" + kDigest + "\r\n"),
+              std::string::npos)
+        << bytes;
+    for (size_t lf = bytes.find('\n'); lf != std::string::npos; lf = bytes.find('\n', lf + 1)) {
+        EXPECT_EQ(bytes[lf - 1], '\r') << "a bare LF at " << lf;
+    }
+    EXPECT_EQ(data::ReadIniString(Path("zaloha.ini"), "Agendy", "1", ""),
+              text::Cz("001|Novák | syn, s.r.o."));
+}
+
+TEST_F(ManifestTest, NamesTheStatesInCzech) {
+    EXPECT_EQ(backup::StateRunning(), text::Cz("rozpracováno"));
+    EXPECT_EQ(backup::StateCompleted(), text::Cz("dokončeno"));
+    EXPECT_EQ(backup::StateStopped(), text::Cz("přerušeno"));
+}
+
+TEST_F(ManifestTest, RefusesAMissingOrGarbledManifest) {
+    const std::string run =
+        "[Zamena]\r\nDatum=2026-12-13 04.30.15\r\nDataPath=C:\\DATA\\\r\nPuvodniKod=6100\r\n"
+        "NovyKod=5500\r\nNazevBanky=\r\nStav=x\r\n";
+    const std::string head = run + "[Agendy]\r\n1=001|Firma\r\n[Soubory]\r\n";
+    const std::string size = "|10|";
+    struct Case {
+        const char* what;
+        std::string content;
+        std::string reason;
+    };
+    const std::string bad = "v souboru zaloha.ini je chybný údaj ";
+    const Case cases[] = {
+        {"no key", "[Zamena]\r\nDatum=1\r\n", "v souboru zaloha.ini chybí údaj DataPath"},
+        {"empty file", "", "v souboru zaloha.ini chybí údaj Datum"},
+        {"agenda without a bar", run + "[Agendy]\r\n1=001|A\r\n2=002\r\n",
+         bad + "2 v oddílu Agendy"},
+        {"agenda without an extension", run + "[Agendy]\r\n1=|A\r\n", bad + "1 v oddílu Agendy"},
+        {"no bars", head + "1=AGENDA.001/ADRESARF.DAT\r\n", bad + "1 v oddílu Soubory"},
+        {"one bar", head + "1=AGENDA.001/ADRESARF.DAT|" + kDigest + "\r\n",
+         bad + "1 v oddílu Soubory"},
+        {"size not a number", head + "1=AGENDA.001/ADRESARF.DAT|1O|" + kDigest + "\r\n",
+         bad + "1 v oddílu Soubory"},
+        {"negative size", head + "1=AGENDA.001/ADRESARF.DAT|-1|" + kDigest + "\r\n",
+         bad + "1 v oddílu Soubory"},
+        {"size too big",
+         head + "1=AGENDA.001/ADRESARF.DAT|18446744073709551616|" + kDigest + "\r\n",
+         bad + "1 v oddílu Soubory"},
+        {"short digest", head + "1=AGENDA.001/ADRESARF.DAT" + size + kDigest.substr(1) + "\r\n",
+         bad + "1 v oddílu Soubory"},
+        {"upper-case digest",
+         head + "1=AGENDA.001/ADRESARF.DAT" + size + kDigestA + "\r\n" +
+             "2=AGENDA.001/ADUCBAN.DAT" + size + std::string(64, 'A') + "\r\n",
+         bad + "2 v oddílu Soubory"},
+        {"outside the agenda", head + "1=AGENDA.001/../ADRESARF.DAT" + size + kDigest + "\r\n",
+         bad + "1 v oddílu Soubory"},
+        {"not in an agenda folder", head + "1=DATA/ADRESARF.DAT" + size + kDigest + "\r\n",
+         bad + "1 v oddílu Soubory"},
+        {"not a table file", head + "1=AGENDA.001/BANKY.DAT" + size + kDigest + "\r\n",
+         bad + "1 v oddílu Soubory"},
+        {"agenda not listed", head + "1=AGENDA.002/ADRESARF.DAT" + size + kDigest + "\r\n",
+         bad + "1 v oddílu Soubory"},
+    };
+    for (const Case& c : cases) {
+        Write("zaloha.ini", c.content);
+        try {
+            backup::ReadManifest(files_, DataPath());
+            ADD_FAILURE() << c.what << ": read";
+        } catch (const backup::InvalidBackup& error) {
+            EXPECT_EQ(std::string(error.what()), text::Cz(c.reason)) << c.what;
+        }
+    }
+    std::filesystem::remove(Native("zaloha.ini"));
+    try {
+        backup::ReadManifest(files_, DataPath());
+        ADD_FAILURE() << "no manifest: read";
+    } catch (const backup::InvalidBackup& error) {
+        EXPECT_EQ(std::string(error.what()), text::Cz("chybí soubor zaloha.ini"));
+    }
+}
+
+}  // namespace
