@@ -38,6 +38,8 @@ struct PassContext {
     bool warnMissingAddressBook = true;
     // The records the pass will visit, as a preview counted them; 0 when not known.
     long progressTotal = 0;
+    // A last line for the closing box of a completed pass; empty for none.
+    text::AnsiString closingNote = {};
     PassCounts counts = {};
 };
 

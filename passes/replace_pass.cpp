@@ -131,7 +131,12 @@ int ReplaceBankCode(PassContext& context) {
         agendas.Next();
     }
     context.observer.Status(Cz("Operace byla dokončena."));
-    context.observer.Information(SummaryText(context.counts));
+    text::AnsiString summary = SummaryText(context.counts);
+    if (!context.closingNote.empty()) {
+        summary += "\r";
+        summary += context.closingNote;
+    }
+    context.observer.Information(summary);
     return 0;
 }
 
