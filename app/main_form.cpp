@@ -64,6 +64,7 @@ bool TfrmMain::RunPageAgendas() {
     LoadBankList();
     lblStatus.SetText(Cz("Operaci spustíte tlačítkem [Dokončit]"));
     EnableCodeFields(true);
+    chkZalohovat.SetChecked(true);
     return true;
 }
 
@@ -82,10 +83,7 @@ bool TfrmMain::RunPageFinal(RunOutcome& outcome) {
         return false;
     }
     if (!CheckRezovS3Closed()) {
-        ShowMessage(
-            "Před spuštěním hromadné operace je nutné ukončit na všech stanicích (včetně "
-            "tohoto počítače) program Vazuz A3.",
-            ui::MessageKind::Warning, ui::MessageButtons::Ok);
+        ShowVazuzRunning();
         return false;
     }
     outcome = RunPass();
@@ -95,6 +93,7 @@ bool TfrmMain::RunPageFinal(RunOutcome& outcome) {
 TfrmMain::RunOutcome TfrmMain::RunPass() {
     EnableWizardButtons(false);
     EnableCodeFields(false);
+    chkZalohovat.SetEnabled(false);
     passRunning_ = true;
     pbPrubeh.SetProgress(0, 0);
     pbPrubeh.SetVisible(true);
@@ -102,6 +101,7 @@ TfrmMain::RunOutcome TfrmMain::RunPass() {
         pbPrubeh.SetVisible(false);
         passRunning_ = false;
         EnableCodeFields(true);
+        chkZalohovat.SetEnabled(true);
         EnableWizardButtons(true);
     };
     RunOutcome outcome = RunOutcome::Stopped;

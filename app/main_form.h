@@ -6,9 +6,13 @@
 #include <string>
 
 #include "app/banky/banky_form.h"
+#include "app/local_time.h"
 #include "app/main_form_observer.h"
+#include "data/backup/file_store.h"
+#include "data/backup/manifest.h"
 #include "data/mem_table.h"
 #include "passes/pass_context.h"
+#include "passes/preview.h"
 #include "tableaccess/bftable.h"
 #include "text/ansi_text.h"
 #include "ui/controls.h"
@@ -23,6 +27,10 @@ struct MainFormSetup {
     std::unique_ptr<tableaccess::TableConnection> tableConnection = nullptr;
     // Time as the progress display measures it.
     Clock clock = std::chrono::steady_clock::now;
+    // The files of backups, protocols and restores; null: the system's.
+    backup::FileStore* files = nullptr;
+    // The local date and time that names a run folder.
+    std::function<backup::DateTime()> localTime = CurrentLocalTime;
 };
 
 class TfrmMain : public ui::Form {
@@ -61,6 +69,7 @@ class TfrmMain : public ui::Form {
     void Label7Click();
     void Label14Click();
     bool FormCloseQuery();
+    void btnObnovitZeZalohyClick();
 
     tableaccess::TBFTable BFTable1;
     text::AnsiString Verze;
@@ -92,6 +101,7 @@ class TfrmMain : public ui::Form {
     ui::Label Label1;
     ui::Label Label13;
     ui::Label Label11;
+    ui::Button btnObnovitZeZalohy;
     ui::Page tsVyberAgendy;
     ui::Label Label4;
     ui::FolderEdit edtRezovDataPath;
@@ -117,6 +127,7 @@ class TfrmMain : public ui::Form {
     ui::Label Label17;
     ui::Label lblStatus;
     ui::ProgressBar pbPrubeh;
+    ui::CheckBox chkZalohovat;
 
   private:
     enum PageIndex { kPageWelcome = 0, kPageAgendas = 1, kPageFinal = 2 };
@@ -130,7 +141,15 @@ class TfrmMain : public ui::Form {
     bool RunPageFinal(RunOutcome& outcome);
     RunOutcome RunPass();
     RunOutcome PreviewAndReplace();
-    passes::PassContext MakePassContext();
+    passes::PassContext MakePassContext(passes::PassObserver& observer);
+    // After the preview was accepted: the run folder, the backup when asked for, the manifest,
+    // then the pass with its protocol.
+    RunOutcome BackUpAndReplace(passes::PassContext& context,
+                                const std::vector<passes::AgendaPreview>& agendas,
+                                const backup::DateTime& when);
+    bool VazuzClosedIn(const text::AnsiString& dataPath);
+    void ShowVazuzRunning();
+    backup::FileStore& Files();
     text::AnsiString WithTrailingSeparator(const text::AnsiString& folder) const;
     int ShowMessage(const char* utf8Text, ui::MessageKind kind, ui::MessageButtons buttons);
 

@@ -42,13 +42,22 @@ bool TfrmMain::CheckTableAccess() {
     return result;
 }
 
-bool TfrmMain::CheckRezovS3Closed() {
-    const text::AnsiString marker = DataPath + "NET.ACC";
+bool TfrmMain::CheckRezovS3Closed() { return VazuzClosedIn(DataPath); }
+
+bool TfrmMain::VazuzClosedIn(const text::AnsiString& dataPath) {
+    const text::AnsiString marker = dataPath + "NET.ACC";
     data::DeleteFileIfPossible(marker);
     // Only a marker the system says is not there counts as gone: one that cannot be examined
     // (access denied, a network error) may still be held by a running Vazuz A3.
     const data::PathKind kind = data::ExaminePath(marker);
     return kind == data::PathKind::NotFound || kind == data::PathKind::Folder;
+}
+
+void TfrmMain::ShowVazuzRunning() {
+    ShowMessage(
+        "Před spuštěním hromadné operace je nutné ukončit na všech stanicích (včetně tohoto "
+        "počítače) program Vazuz A3.",
+        ui::MessageKind::Warning, ui::MessageButtons::Ok);
 }
 
 }  // namespace app

@@ -57,6 +57,8 @@ TfrmMain::TfrmMain(ui::Application& app, MainFormSetup setup)
       Label1("Label1", &tsVitejte, {8, 112, 497, 33}),
       Label13("Label13", &tsVitejte, {8, 112, 70, 13}),
       Label11("Label11", &tsVitejte, {8, 230, 497, 29}),
+      // In the free space between the warning and the closing paragraph.
+      btnObnovitZeZalohy("btnObnovitZeZalohy", &tsVitejte, {8, 184, 130, 25}),
       tsVyberAgendy("tsVyberAgendy", &pgcMain),
       Label4("Label4", &tsVyberAgendy, {8, 8, 448, 13}),
       edtRezovDataPath("edtRezovDataPath", &tsVyberAgendy, {8, 24, 497, 21}),
@@ -83,8 +85,11 @@ TfrmMain::TfrmMain(ui::Application& app, MainFormSetup setup)
       lblStatus("lblStatus", &tsFinal, {8, 240, 0, 13}),
       // In the free strip between Label16 and the status line.
       pbPrubeh("pbPrubeh", &tsFinal, {8, 227, 494, 11}),
+      // In the free strip between the bank name and the explanation below it.
+      chkZalohovat("chkZalohovat", &tsFinal, {8, 96, 250, 15}),
       setup_(std::move(setup)),
       observer_(app.GetServices(), lblStatus, pbPrubeh, setup_.clock) {
+    if (setup_.files == nullptr) setup_.files = &backup::SystemFileStore();
     LayOut();
     ConnectEvents();
 }
@@ -137,6 +142,8 @@ void TfrmMain::LayOut() {
                        "na všech stanicích") +
                     std::string(9, ' ') + Cz("a pokračujte tlačítkem Další."));
     Fixed(Label11, true);
+    btnObnovitZeZalohy.SetText(Cz("Obnovit ze zálohy…"));
+    btnObnovitZeZalohy.SetTabOrder(0);
 
     Label4.SetText(Cz("Zadejte umístění složky DATA programu Vazuz A3."));
     Fixed(Label4, false);
@@ -159,6 +166,8 @@ void TfrmMain::LayOut() {
     Label6.SetText(Cz("Název banky"));
     edtNovyNazev.maxLength = 50;
     edtNovyNazev.SetTabOrder(4);
+    chkZalohovat.SetText(Cz("Před záměnou zálohovat tabulky"));
+    chkZalohovat.SetTabOrder(5);
     for (ui::Image* arrow : {&Image5, &Image2, &Image4, &Image3, &Image6, &Image7}) {
         arrow->transparent = true;
     }
@@ -188,6 +197,7 @@ void TfrmMain::ConnectEvents() {
     Label14.OnClick = [this] { Label14Click(); };
     btnPuvodniKodVyber.OnClick = [this] { btnPuvodniKodVyberClick(); };
     btnNovyKodVyber.OnClick = [this] { btnNovyKodVyberClick(); };
+    btnObnovitZeZalohy.OnClick = [this] { btnObnovitZeZalohyClick(); };
     edtRezovDataPath.OnChange = [this] { edtRezovDataPathChange(); };
     edtRezovDataPath.OnBrowse = [this] { edtRezovDataPathBrowse(); };
     OnCloseQuery = [this] { return FormCloseQuery(); };

@@ -4,6 +4,8 @@
 
 #include "app/nahled/nahled_form.h"
 #include "component/engine/engine_error.h"
+#include "data/backup/run_folder.h"
+#include "passes/agenda_tables.h"
 #include "passes/summary_text.h"
 #include "tableaccess/inprocess_connection.h"
 
@@ -47,6 +49,8 @@ void PassTest::StartOnAgendaPage() {
     setup.tableConnection = std::make_unique<ScriptedConnection>(
         std::make_unique<tableaccess::InProcessConnection>(TestDiskOpener(opened, fault)), script);
     setup.clock = [this] { return now; };
+    setup.localTime = [this] { return localTime; };
+    setup.files = files;
     Start(std::move(setup));
     form->edtRezovDataPath.SetText(folder.Path());
     form->btnDalsi.Click();
@@ -84,13 +88,17 @@ void PassTest::FillCodes(const std::string& oldCode, const std::string& newCode,
     form->edtPuvodniKod.SetText(text::Cz(oldCode));
     form->edtNovyKod.SetText(text::Cz(newCode));
     form->edtNovyNazev.SetText(text::Cz(bankName));
+    runCodes_ = text::ToUtf8(passes::NormalisedCode(text::Cz(oldCode))) + " za " +
+                text::ToUtf8(passes::NormalisedCode(text::Cz(newCode)));
 }
 
 void PassTest::Finish(std::initializer_list<int> answers, Preview choice) {
     services.messageAnswers.assign(answers.begin(), answers.end());
     previewRows.clear();
+    previewBackupLine.clear();
     services.modalScripts.push_back([this, choice](ui::Form& shown) {
         auto& preview = dynamic_cast<app::TfrmNahled&>(shown);
+        previewBackupLine = text::ToUtf8(preview.lblZaloha.Text());
         ui::GridSource& rows = *preview.grNahled.source;
         for (int row = 0; row < rows.RowCount(); ++row) {
             std::string line;
@@ -106,9 +114,19 @@ void PassTest::Finish(std::initializer_list<int> answers, Preview choice) {
     services.modalScripts.clear();
 }
 
-std::string PassTest::Done(long firms, long accounts, long deleted, long skipped) {
+std::string PassTest::Summary(long firms, long accounts, long deleted, long skipped) {
     passes::PassCounts counts{firms, accounts, deleted, skipped};
-    return "Information OK: " + text::ToUtf8(passes::SummaryText(counts));
+    return text::ToUtf8(passes::SummaryText(counts));
+}
+
+std::string PassTest::Done(long firms, long accounts, long deleted, long skipped) const {
+    return "Information OK: " + Summary(firms, accounts, deleted, skipped) +
+           "\rZáloha a protokol: " + RunFolder();
+}
+
+std::string PassTest::RunFolder() const {
+    return folder.DataPath() + "Zálohy záměny kódů" + data::kPathSeparator +
+           text::ToUtf8(backup::FormatDateTime(localTime)) + " " + runCodes_ + data::kPathSeparator;
 }
 
 std::string PassTest::FileBytes(const std::string& table) const {
@@ -120,6 +138,8 @@ TableDumps PassTest::DumpAll() const {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Native(""))) {
         if (entry.path().extension() != ".DAT") continue;
         std::filesystem::path relative = entry.path().lexically_relative(folder.Native(""));
+        // The backups of the runs are no tables of the data folder.
+        if (*relative.begin() == std::filesystem::path(u8"Zálohy záměny kódů")) continue;
         relative.replace_extension();
         std::string table = relative.generic_string();
         try {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/backup/run_folder.h"
 #include "tests/passes/scripted_connection.h"
 #include "tests/passes/test_disk.h"
 #include "tests/unit/test_data_folder.h"
@@ -102,8 +103,11 @@ class PassTest : public testing_support::WizardTest {
     // carried out or called off.
     enum class Preview { CarryOut, CallOff };
     void Finish(std::initializer_list<int> answers, Preview choice = Preview::CarryOut);
-    // The box of a completed run, as MessageLog gives it.
-    static std::string Done(long firms, long accounts, long deleted, long skipped = 0);
+    // The closing box of a completed run, as MessageLog gives it; the counts alone.
+    std::string Done(long firms, long accounts, long deleted, long skipped = 0) const;
+    static std::string Summary(long firms, long accounts, long deleted, long skipped = 0);
+    // The run folder of the first run with the codes last filled in, as the box names it (UTF-8).
+    std::string RunFolder() const;
 
     // The table path as the wizard forms it, in UTF-8.
     std::string TablePath(const std::string& table) const { return folder.DataPath() + table; }
@@ -137,11 +141,19 @@ class PassTest : public testing_support::WizardTest {
     Script script;
     // What the window's clock says; it stands still unless a test moves it.
     std::chrono::steady_clock::time_point now{};
+    // The local time that names run folders.
+    backup::DateTime localTime{2026, 12, 13, 4, 30, 15};
+    // The files the window backs up to, and restores from; null: the system's.
+    backup::FileStore* files = nullptr;
+    // The backup line of the preview the last Finish showed.
+    std::string previewBackupLine;
     // The rows of the preview the last Finish showed, cells joined by "|"; empty when none.
     std::vector<std::string> previewRows;
 
   private:
     TableDumps snapshot_;
+    // "KB01 za KB02": the codes of the run folder, as the wizard forms them.
+    std::string runCodes_;
 };
 
 }  // namespace pass_testing

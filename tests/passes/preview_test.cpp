@@ -270,11 +270,12 @@ TEST_F(PreviewChoiceTest, WindowShowsProgressAtMostEveryTenthOfASecond) {
     FillCodes("KB01", "KB02", "Nová banka");
     Finish({ui::kAnswerOk});
 
-    EXPECT_TRUE(std::all_of(visible.begin(), visible.end(), [](bool v) { return v; }));
     // The preview's status; the ends of its two walks (the bar follows the growing total); the
-    // pass's two statuses; its first record, 120 ms after the bar last moved; its end. Every other
-    // record came sooner than 100 ms after the bar last moved.
-    EXPECT_EQ(shown, (std::vector<long>{0, 3, 7, 0, 0, 1, 11}));
+    // backup's status, with the bar hidden; the pass's two statuses; its first record, 120 ms
+    // after the bar last moved; its end. Every other record came sooner than 100 ms after the bar
+    // last moved.
+    EXPECT_EQ(shown, (std::vector<long>{0, 3, 7, 7, 0, 0, 1, 11}));
+    EXPECT_EQ(visible, (std::vector<bool>{true, true, true, false, true, true, true, true}));
     EXPECT_EQ(form->pbPrubeh.Position(), form->pbPrubeh.Total());
     EXPECT_EQ(form->pbPrubeh.Total(), 3 + 2 * 4);
     EXPECT_FALSE(form->pbPrubeh.Visible());

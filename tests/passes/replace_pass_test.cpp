@@ -48,7 +48,8 @@ TEST_F(ReplacePassTest, MainRoadOverSeveralAgendas) {
     FillCodes("KB01", "KB02", "Nová banka");
     Finish({ui::kAnswerOk});
 
-    // The preview reads every ticked agenda, then the pass writes them, in the order of the list.
+    // The preview reads every ticked agenda, the backup copies them, then the pass writes them, in
+    // the order of the list.
     std::vector<std::string> previewStatus;
     std::vector<std::string> passStatus = {kWait};
     std::vector<std::filesystem::path> tablesOfARun;
@@ -60,6 +61,7 @@ TEST_F(ReplacePassTest, MainRoadOverSeveralAgendas) {
         if (ext != "002") tablesOfARun.push_back(TableFile(AccountsTable(ext)));
     }
     std::vector<std::string> expectedStatus = previewStatus;
+    expectedStatus.push_back("Zálohuji tabulky " + std::string(kWait));
     expectedStatus.insert(expectedStatus.end(), passStatus.begin(), passStatus.end());
     // Each status is painted before the work it announces.
     statusWhenProcessing.erase(

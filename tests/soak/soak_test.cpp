@@ -53,7 +53,9 @@ class SoakTest : public testing_support::WizardTest {
 
     // Walks the wizard from page 1 to Finish with every agenda ticked.
     void RunMerge() {
-        Start();
+        app::MainFormSetup setup;
+        setup.localTime = [] { return backup::DateTime{2026, 12, 13, 4, 30, 15}; };
+        Start(std::move(setup));
         form->edtRezovDataPath.SetText(folder.Path());
         form->btnDalsi.Click();
         ASSERT_EQ(form->pgcMain.ActivePageIndex(), 1);
@@ -99,7 +101,27 @@ TEST_F(SoakTest, MergeOverTenLargeAgendasChangesExactlyWhatItShould) {
     EXPECT_EQ(form->lblStatus.Text(), Cz(kDone));
     EXPECT_EQ(form->BFTable1.Tag, 0);
 
-    const FolderBytes after = ReadFolder(folder.Native(""));
+    FolderBytes after = ReadFolder(folder.Native(""));
+    // The run's folder holds a copy of each pass table as it was before the run.
+    const std::string runFolder = "Zálohy záměny kódů/2026-12-13 04.30.15 " +
+                                  std::string(sample::kMergedCode) + " za " +
+                                  std::string(sample::kMergingCode) + "/";
+    std::size_t backedUp = 0;
+    for (auto file = after.begin(); file != after.end();) {
+        if (!file->first.starts_with(runFolder)) {
+            ++file;
+            continue;
+        }
+        const std::string inRun = file->first.substr(runFolder.size());
+        if (inRun.starts_with("Agenda.")) {
+            const std::string original = "AGENDA." + inRun.substr(7);
+            ASSERT_TRUE(before.count(original)) << inRun;
+            EXPECT_TRUE(before.at(original) == file->second) << inRun << " is no copy";
+            ++backedUp;
+        }
+        file = after.erase(file);
+    }
+    EXPECT_EQ(backedUp, 2u * kAgendas);
     ASSERT_EQ(after.size(), before.size());
     for (const auto& [relative, bytes] : before) {
         auto now = after.find(relative);

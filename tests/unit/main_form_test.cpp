@@ -185,7 +185,8 @@ TEST_F(MainFormTest, EmptyBankNameIsQuestionedAndOnlyYesGoesOn) {
     CarryOutPreview();
     form->btnDalsi.Click();
     ExpectState(*form, kDone);
-    EXPECT_EQ(services.messages.back().text,
+    const text::AnsiString summary = services.messages.back().text;
+    EXPECT_EQ(summary.substr(0, summary.find(Cz("\rZáloha a protokol: "))),
               Cz("Operace byla dokončena.\r\rZměněno firem: 1, bankovních účtů: 0, odstraněno "
                  "duplicitních účtů: 0."));
 }

@@ -1,0 +1,293 @@
+// A run's way back: the run folder with the backup, manifest and protocol it leaves, the backup's
+// failures that stop a run before any write, and the restore from page 1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "data/backup/manifest.h"
+#include "data/backup/run_folder.h"
+#include "tests/passes/pass_fixture.h"
+
+namespace {
+
+using pass_testing::AccountsTable;
+using pass_testing::FirmsTable;
+using pass_testing::kAccounts;
+using pass_testing::kFirms;
+
+const char kStopped[] = "Operace byla přerušena nebo skončila s chybou.";
+
+class BackupRunTest : public pass_testing::PassTest {
+  protected:
+    // The bytes of every file below `relative` (UTF-8 path; "" for the whole data folder), by
+    // their paths below it, the run folders left out.
+    std::map<std::string, std::string> Bytes(const std::string& relative = "") const {
+        std::map<std::string, std::string> files;
+        const std::filesystem::path root = folder.Native(relative);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            const std::string path = entry.path().lexically_relative(root).generic_string();
+            if (!entry.is_regular_file() || path.starts_with("Zálohy záměny kódů")) continue;
+            files[path] = engine::ReadSystemFile(entry.path()).value_or("?");
+        }
+        return files;
+    }
+
+    // The run folder below the data folder, in UTF-8 with "/".
+    std::string RunFolderBelow() const {
+        return "Zálohy záměny kódů/" + text::ToUtf8(backup::FormatDateTime(localTime)) +
+               " KB01 za KB02";
+    }
+
+    std::string Protocol() const {
+        return engine::ReadSystemFile(folder.Native(RunFolderBelow() + "/protokol.txt"))
+            .value_or("");
+    }
+
+    void RunMerge(bool backUp) {
+        MakeFolder({{"001", "Alfa", kFirms, kAccounts}, {"002", "Beta", kFirms, kAccounts}});
+        ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+        EXPECT_TRUE(form->chkZalohovat.Checked());
+        form->chkZalohovat.SetChecked(backUp);
+        FillCodes("KB01", "KB02", "Nová banka");
+        Finish({ui::kAnswerOk});
+        ASSERT_EQ(form->lblStatus.Text(), text::Cz("Operace byla dokončena."));
+    }
+};
+
+TEST_F(BackupRunTest, RunLeavesTheTablesAsTheyWereWithAManifestAndAProtocol) {
+    MakeFolder({{"001", "Alfa", kFirms, kAccounts}, {"002", "Beta", kFirms, kAccounts}});
+    const auto before = Bytes();
+    ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+    FillCodes("KB01", "KB02", "Nová banka");
+    Finish({ui::kAnswerOk});
+
+    EXPECT_EQ(previewBackupLine,
+              "Před zápisem budou tabulky zálohovány do složky " + RunFolder() + ".");
+    EXPECT_EQ(MessageLog(), std::vector<std::string>{Done(4, 4, 2)});
+    for (const char* ext : {"001", "002"}) {
+        for (const char* table : {"ADRESARF.DAT", "ADUCBAN.DAT"}) {
+            const auto copy = engine::ReadSystemFile(
+                folder.Native(RunFolderBelow() + "/Agenda." + ext + "/" + table));
+            ASSERT_TRUE(copy.has_value()) << ext << " " << table;
+            EXPECT_TRUE(*copy == before.at(std::string("AGENDA.") + ext + "/" + table))
+                << ext << " " << table << " is no copy of the table before the run";
+        }
+    }
+    const backup::Manifest manifest =
+        backup::ReadManifest(backup::SystemFileStore(), text::Cz(RunFolder()));
+    EXPECT_EQ(manifest.state, backup::StateCompleted());
+    EXPECT_EQ(manifest.oldCode, "KB01");
+    EXPECT_EQ(manifest.newCode, "KB02");
+    EXPECT_EQ(manifest.bankName, text::Cz("Nová banka"));
+    EXPECT_EQ(manifest.files.size(), 4u);
+    EXPECT_EQ(manifest.agendas.size(), 2u);
+
+    const std::string protocol = Protocol();
+    EXPECT_TRUE(
+        protocol.starts_with("\xEF\xBB\xBF"
+                             "Protokol záměny kódu banky\r\n"));
+    EXPECT_NE(protocol.find("Záloha tabulek: ano\r\n"), std::string::npos);
+    for (const char* agenda : {"Agenda Alfa (001)\r\n", "Agenda Beta (002)\r\n"}) {
+        EXPECT_NE(protocol.find(agenda), std::string::npos) << agenda;
+    }
+    EXPECT_NE(protocol.find("Odstraněné duplicitní účty (druh; partner; účet; kód):\r\n"
+                            "  0; 1; 19-1234; KB02\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(
+        protocol.ends_with("Operace byla dokončena. Celkem: Změněno firem: 4, bankovních "
+                           "účtů: 4, odstraněno duplicitních účtů: 2.\r\n"));
+}
+
+TEST_F(BackupRunTest, UntickedBoxCopiesNothingButKeepsTheRecord) {
+    ASSERT_NO_FATAL_FAILURE(RunMerge(false));
+    EXPECT_EQ(previewBackupLine, "Tabulky nebudou zálohovány.");
+    EXPECT_FALSE(std::filesystem::exists(folder.Native(RunFolderBelow() + "/Agenda.001")));
+    const backup::Manifest manifest =
+        backup::ReadManifest(backup::SystemFileStore(), text::Cz(RunFolder()));
+    EXPECT_TRUE(manifest.files.empty());
+    EXPECT_NE(Protocol().find("Záloha tabulek: ne\r\n"), std::string::npos);
+}
+
+// The system's files, but writes into the run folder's agenda copies and its free space fail as
+// a test says.
+class FailingFiles : public backup::FileStore {
+  public:
+    backup::FileStore& system = backup::SystemFileStore();
+    bool refuseCopies = false;
+    std::uint64_t freeSpace = std::uint64_t(1) << 40;
+
+    std::vector<std::string> FileNames(const std::string& f) override {
+        return system.FileNames(f);
+    }
+    std::vector<std::string> FolderNames(const std::string& f) override {
+        return system.FolderNames(f);
+    }
+    bool FileExists(const std::string& p) override { return system.FileExists(p); }
+    bool FolderExists(const std::string& p) override { return system.FolderExists(p); }
+    void CreateFolders(const std::string& p) override { system.CreateFolders(p); }
+    std::uint64_t FileSize(const std::string& p) override { return system.FileSize(p); }
+    std::string ReadAll(const std::string& p) override { return system.ReadAll(p); }
+    void WriteAll(const std::string& p, std::string_view bytes) override {
+        if (refuseCopies && p.find("Agenda.") != std::string::npos) {
+            throw backup::FileError(p, text::Cz("Disk je plný"));
+        }
+        system.WriteAll(p, bytes);
+    }
+    void Append(const std::string& p, std::string_view bytes) override { system.Append(p, bytes); }
+    backup::FileTimes Times(const std::string& p) override { return system.Times(p); }
+    void SetTimes(const std::string& p, const backup::FileTimes& t) override {
+        system.SetTimes(p, t);
+    }
+    void Rename(const std::string& from, const std::string& to) override {
+        system.Rename(from, to);
+    }
+    void RemoveFileIfPossible(const std::string& p) override { system.RemoveFileIfPossible(p); }
+    std::uint64_t FreeSpace(const std::string&) override { return freeSpace; }
+};
+
+TEST_F(BackupRunTest, BackupThatFailsStopsTheRunBeforeAnyWrite) {
+    struct Case {
+        const char* name;
+        void (*arrange)(FailingFiles& files);
+        std::string messageStart;
+    } cases[] = {
+        {"too little space", [](FailingFiles& f) { f.freeSpace = 0; },
+         "Error OK: Na disku není dost místa pro zálohu (potřeba 1 MB, volno 0 MB). Záměna nebyla "
+         "provedena."},
+        {"a copy cannot be written", [](FailingFiles& f) { f.refuseCopies = true; },
+         "Error OK: Zálohu se nepodařilo vytvořit: "},
+    };
+    MakeFolder({{"001", "Alfa", kFirms, kAccounts}});
+    const auto before = Bytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FailingFiles failing;
+        c.arrange(failing);
+        files = &failing;
+        services.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+        FillCodes("KB01", "KB02", "Nová banka");
+        Finish({ui::kAnswerOk});
+
+        ASSERT_EQ(MessageLog().size(), 1u);
+        EXPECT_TRUE(MessageLog()[0].starts_with(c.messageStart)) << MessageLog()[0];
+        EXPECT_TRUE(MessageLog()[0].ends_with(". Záměna nebyla provedena.")) << MessageLog()[0];
+        EXPECT_EQ(form->lblStatus.Text(), text::Cz(kStopped));
+        ExpectWindowUsable(true);
+        ExpectNoTableOpen();
+        EXPECT_EQ(Bytes(), before);
+        form.reset();
+        files = nullptr;
+    }
+}
+
+class RestoreTest : public BackupRunTest {
+  protected:
+    // Page 1's button, with the folder chosen in the browse dialog and the answers given.
+    void Restore(const std::string& chosen, std::initializer_list<int> answers) {
+        services.messages.clear();
+        services.folderAnswers = {text::Cz(chosen)};
+        services.messageAnswers.assign(answers.begin(), answers.end());
+        form->btnPredchozi.Click();
+        form->btnPredchozi.Click();
+        ASSERT_EQ(form->pgcMain.ActivePageIndex(), 0);
+        form->btnObnovitZeZalohy.Click();
+    }
+};
+
+TEST_F(RestoreTest, RestoreBringsBackTheTablesAndMovesThePresentOnesAside) {
+    MakeFolder({{"001", "Alfa", kFirms, kAccounts}, {"002", "Beta", kFirms, kAccounts}});
+    const auto before = Bytes();
+    ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+    FillCodes("KB01", "KB02", "Nová banka");
+    Finish({ui::kAnswerOk});
+    // An index made since the run: moved aside by the restore like the tables.
+    folder.WriteFile("AGENDA.001/ADRESARF.IDX", "index");
+    const auto afterRun = Bytes();
+    const std::string runFolder = RunFolder();
+    const std::string runFolderBelow = RunFolderBelow();
+
+    localTime.minute = 45;
+    Restore(runFolder, {ui::kAnswerYes, ui::kAnswerOk});
+
+    ASSERT_EQ(services.browseStarts.size(), 1u);
+    EXPECT_EQ(services.browseStarts[0], text::Cz(folder.DataPath() + "Zálohy záměny kódů"));
+    // The agendas in the order of the list.
+    std::string agendas;
+    for (const std::string& ext : ListedExts()) {
+        agendas += (agendas.empty() ? "" : ", ") + std::string(ext == "001" ? "Alfa" : "Beta") +
+                   " (" + ext + ")";
+    }
+    const std::vector<std::string> expected = {
+        "Warning YesNo: Tabulky adresáře firem a bankovních účtů agend " + agendas +
+            " budou nahrazeny stavem ze zálohy z 2026-12-13 04.30.15. Změny provedené v nich od "
+            "té doby budou ztraceny. Chcete pokračovat?",
+        "Information OK: Tabulky byly obnoveny ze zálohy. Doporučujeme v programu Vazuz A3 "
+        "provést reindexaci obnovených agend."};
+    EXPECT_EQ(MessageLog(), expected);
+    EXPECT_EQ(Bytes(), before);
+    const std::string aside = runFolderBelow + "/Stav před obnovou 2026-12-13 04.45.15";
+    EXPECT_EQ(engine::ReadSystemFile(folder.Native(aside + "/Agenda.001/ADRESARF.IDX")),
+              std::optional<std::string>("index"));
+    const std::string protocol =
+        engine::ReadSystemFile(folder.Native(runFolderBelow + "/protokol.txt")).value_or("");
+    EXPECT_NE(protocol.find("\r\nObnova ze zálohy 2026-12-13 04.45.15: obnoveny agendy " + agendas +
+                            ".\r\n"),
+              std::string::npos);
+
+    // The state moved aside is a backup of its own: restoring it brings the run's result back.
+    localTime.minute = 50;
+    Restore(folder.DataPath() + aside, {ui::kAnswerYes, ui::kAnswerOk});
+    ASSERT_EQ(MessageLog().size(), 2u);
+    EXPECT_EQ(Bytes(), afterRun);
+}
+
+TEST_F(RestoreTest, FolderThatIsNoBackupIsRefusedAndNothingChanges) {
+    MakeFolder({{"001", "Alfa", kFirms, kAccounts}});
+    ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+    FillCodes("KB01", "KB02", "Nová banka");
+    Finish({ui::kAnswerOk});
+    const auto afterRun = Bytes();
+    struct Case {
+        const char* name;
+        std::string folder;
+        void (*spoil)(const std::filesystem::path& run);
+    } cases[] = {
+        {"the data folder itself", folder.Path(), [](const std::filesystem::path&) {}},
+        {"a backed-up table changed since", RunFolder(),
+         [](const std::filesystem::path& run) {
+             std::ofstream(run / "Agenda.001" / "ADRESARF.DAT", std::ios::app) << "x";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil(folder.Native(RunFolderBelow()));
+        Restore(c.folder, {ui::kAnswerOk});
+        ASSERT_EQ(MessageLog().size(), 1u);
+        EXPECT_TRUE(MessageLog()[0].starts_with(
+            "Warning OK: Vybraná složka není platná záloha záměny kódů: "))
+            << MessageLog()[0];
+        EXPECT_TRUE(MessageLog()[0].ends_with(".")) << MessageLog()[0];
+        EXPECT_EQ(Bytes(), afterRun);
+    }
+}
+
+TEST_F(RestoreTest, NoAnswersNoRestore) {
+    MakeFolder({{"001", "Alfa", kFirms, kAccounts}});
+    ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+    FillCodes("KB01", "KB02", "Nová banka");
+    Finish({ui::kAnswerOk});
+    const auto afterRun = Bytes();
+
+    Restore(RunFolder(), {ui::kAnswerNo});
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(Bytes(), afterRun);
+    services.folderAnswers = {std::nullopt};
+    form->btnObnovitZeZalohy.Click();
+    EXPECT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(Bytes(), afterRun);
+}
+
+}  // namespace
