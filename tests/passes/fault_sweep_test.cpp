@@ -43,6 +43,11 @@ class FaultSweepTest : public pass_testing::PassTest {
         }
     }
 
+    void TearDown() override {
+        status_.reset();
+        PassTest::TearDown();
+    }
+
     // Puts the data folder back as it was made and presses Finish on a new window, with the
     // component answering as `script` says; at most one box is shown and answered.
     void RunFromTheStart(const Script& answers) {
@@ -50,6 +55,8 @@ class FaultSweepTest : public pass_testing::PassTest {
         services.messages.clear();
         services.errorReports.clear();
         script = {};
+        // The spy watches the window about to be replaced.
+        status_.reset();
         ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
         script = answers;
         status_ = std::make_unique<TextSpy>(form->lblStatus);
