@@ -187,8 +187,9 @@ double TimePass(const DataFolder& folder) {
     return seconds;
 }
 
-// Finish as the user presses it: the preview, its dialog carried out, then the pass.
-double TimeFinish(const DataFolder& folder) {
+// Finish as the user presses it: the backup when asked for, the preview, its dialog carried out,
+// then the pass with its protocol.
+double TimeFinish(const DataFolder& folder, bool backUp) {
     ui::headless::HeadlessServices services;
     services.messageAnswers = {ui::kAnswerOk};
     services.modalScripts.push_back(
@@ -204,6 +205,7 @@ double TimeFinish(const DataFolder& folder) {
     form.edtPuvodniKod.SetText(kOldCode);
     form.edtNovyKod.SetText(kNewCode);
     form.edtNovyNazev.SetText(text::Cz("Nová banka"));
+    form.chkZalohovat.SetChecked(backUp);
 
     Clock::time_point start = Clock::now();
     form.btnDalsi.Click();
@@ -270,6 +272,7 @@ struct Figures {
     double pass;
     double bare;
     double finish;
+    double finishWithBackup;
     long peakKiB;
 };
 
@@ -277,7 +280,7 @@ struct Figures {
 Figures Measure(int rows) {
     const Agenda agenda = Generate(rows);
     DataFolder folder;
-    Figures figures{rows, 1e9, 1e9, 1e9, 0};
+    Figures figures{rows, 1e9, 1e9, 1e9, 1e9, 0};
     for (int round = 0; round < kRounds; ++round) {
         folder.Write(agenda);
         figures.pass = std::min(figures.pass, TimePass(folder));
@@ -286,8 +289,11 @@ Figures Measure(int rows) {
         figures.bare = std::min(figures.bare, TimeBareWalk(folder, agenda));
         folder.Verify(agenda, "the bare walk");
         folder.Write(agenda);
-        figures.finish = std::min(figures.finish, TimeFinish(folder));
+        figures.finish = std::min(figures.finish, TimeFinish(folder, false));
         folder.Verify(agenda, "preview and pass");
+        folder.Write(agenda);
+        figures.finishWithBackup = std::min(figures.finishWithBackup, TimeFinish(folder, true));
+        folder.Verify(agenda, "backup, preview and pass");
     }
     figures.peakKiB = PeakMemoryKiB();
     std::printf(
@@ -297,6 +303,9 @@ Figures Measure(int rows) {
         2.0 * rows / figures.pass, 2.0 * rows / figures.bare, figures.peakKiB / 1024.0);
     std::printf("%8d firms + %8d accounts: preview + pass %.3f s, ratio to the pass %.2f\n", rows,
                 rows, figures.finish, figures.finish / figures.pass);
+    std::printf(
+        "%8d firms + %8d accounts: backup + preview + pass %.3f s, ratio to the pass %.2f\n", rows,
+        rows, figures.finishWithBackup, figures.finishWithBackup / figures.pass);
     return figures;
 }
 
@@ -318,5 +327,7 @@ int main(int argc, char** argv) {
                 small.pass / small.bare, small.rows, large.pass / large.bare, large.rows);
     std::printf("ratio (preview + pass)/pass: %.2f at %d rows, %.2f at %d rows (target <= 1.60)\n",
                 small.finish / small.pass, small.rows, large.finish / large.pass, large.rows);
+    std::printf("ratio (backup + preview + pass)/pass: %.2f at %d rows (target <= 1.80)\n",
+                large.finishWithBackup / large.pass, large.rows);
     return 0;
 }
