@@ -87,10 +87,14 @@ void TfrmMain::btnObnovitZeZalohyClick() {
                     rest.push_back(title);
                 }
             }
-            const AnsiString message = Cz("Obnova ze zálohy se nezdařila: ") + error.what() + "." +
-                                       "\r" + Cz("Obnoveny byly agendy: ") + Listed(restored) +
-                                       "\r" + Cz("Neobnoveny zůstaly agendy: ") + Listed(rest);
-            protocol.Note({Cz("Obnova ze zálohy ") + backup::FormatDateTime(now), message});
+            const std::vector<AnsiString> lines = {
+                Cz("Obnova ze zálohy se nezdařila: ") + error.what() + ".",
+                Cz("Obnoveny byly agendy: ") + Listed(restored),
+                Cz("Neobnoveny zůstaly agendy: ") + Listed(rest)};
+            std::vector<AnsiString> note = {Cz("Obnova ze zálohy ") + backup::FormatDateTime(now)};
+            note.insert(note.end(), lines.begin(), lines.end());
+            protocol.Note(note);
+            const AnsiString message = lines[0] + "\r" + lines[1] + "\r" + lines[2];
             App().GetServices().ShowMessage(message, ui::MessageKind::Error,
                                             ui::MessageButtons::Ok);
             return;

@@ -117,6 +117,8 @@ class FailingFiles : public backup::FileStore {
     backup::FileStore& system = backup::SystemFileStore();
     bool refuseCopies = false;
     std::uint64_t freeSpace = std::uint64_t(1) << 40;
+    // Renames refused once this many have been made; negative: none refused.
+    int renamesAllowed = -1;
 
     std::vector<std::string> FileNames(const std::string& f) override {
         return system.FileNames(f);
@@ -141,6 +143,8 @@ class FailingFiles : public backup::FileStore {
         system.SetTimes(p, t);
     }
     void Rename(const std::string& from, const std::string& to) override {
+        if (renamesAllowed == 0) throw backup::FileError(from, text::Cz("Přístup byl odepřen"));
+        if (renamesAllowed > 0) --renamesAllowed;
         system.Rename(from, to);
     }
     void RemoveFileIfPossible(const std::string& p) override { system.RemoveFileIfPossible(p); }
@@ -242,6 +246,46 @@ TEST_F(RestoreTest, RestoreBringsBackTheTablesAndMovesThePresentOnesAside) {
     Restore(folder.DataPath() + aside, {ui::kAnswerYes, ui::kAnswerOk});
     ASSERT_EQ(MessageLog().size(), 2u);
     EXPECT_EQ(Bytes(), afterRun);
+}
+
+TEST_F(RestoreTest, RestoreThatFailsSaysWhichAgendasAreBackAndLosesNothing) {
+    MakeFolder({{"001", "Alfa", kFirms, kAccounts}, {"002", "Beta", kFirms, kAccounts}});
+    const auto before = Bytes();
+    FailingFiles failing;
+    files = &failing;
+    ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+    FillCodes("KB01", "KB02", "Nová banka");
+    Finish({ui::kAnswerOk});
+    const auto afterRun = Bytes();
+    const std::string runFolder = RunFolder();
+    const std::string runFolderBelow = RunFolderBelow();
+    // The first agenda's two tables are moved aside and their copies renamed into place; the
+    // second agenda's first move is refused.
+    failing.renamesAllowed = 4;
+    localTime.minute = 45;
+    Restore(runFolder, {ui::kAnswerYes, ui::kAnswerOk});
+
+    const std::vector<std::string> exts = ListedExts();
+    auto title = [](const std::string& ext) {
+        return std::string(ext == "001" ? "Alfa" : "Beta") + " (" + ext + ")";
+    };
+    ASSERT_EQ(MessageLog().size(), 2u);
+    const std::string error = MessageLog()[1];
+    EXPECT_TRUE(error.starts_with("Error OK: Obnova ze zálohy se nezdařila: ")) << error;
+    EXPECT_TRUE(error.ends_with(": Přístup byl odepřen.\rObnoveny byly agendy: " + title(exts[0]) +
+                                "\rNeobnoveny zůstaly agendy: " + title(exts[1])))
+        << error;
+    // The first agenda is back as before the run, the second as the run left it.
+    for (const auto& [path, bytes] : Bytes()) {
+        const bool first = path.starts_with("AGENDA." + exts[0] + "/");
+        EXPECT_TRUE(bytes == (first ? before : afterRun).at(path)) << path;
+    }
+    const std::string protocol =
+        engine::ReadSystemFile(folder.Native(runFolderBelow + "/protokol.txt")).value_or("");
+    EXPECT_NE(protocol.find("\r\nNeobnoveny zůstaly agendy: " + title(exts[1]) + "\r\n"),
+              std::string::npos);
+    files = nullptr;
+    form.reset();
 }
 
 TEST_F(RestoreTest, FolderThatIsNoBackupIsRefusedAndNothingChanges) {
