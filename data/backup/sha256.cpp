@@ -1,11 +1,19 @@
 // SHA-256 as FIPS 180-4 gives it: 64-byte blocks, the message padded with a 1 bit, zeros and its
-// length in bits. The padding is kept apart from the block compression.
+// length in bits. The padding is shared; the block compression is the fastest this CPU runs.
 #include "data/backup/sha256.h"
 
 #include "data/backup/sha256_blocks.h"
 
 namespace backup {
 namespace sha256 {
+
+Compress BestCompress() {
+    static const Compress best = [] {
+        const Compress shaNi = ShaNiCompress();
+        return shaNi != nullptr ? shaNi : &CompressPortable;
+    }();
+    return best;
+}
 
 std::string DigestHex(std::string_view bytes, Compress compress) {
     State h = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
@@ -38,7 +46,7 @@ std::string DigestHex(std::string_view bytes, Compress compress) {
 }  // namespace sha256
 
 std::string Sha256Hex(std::string_view bytes) {
-    return sha256::DigestHex(bytes, &sha256::CompressPortable);
+    return sha256::DigestHex(bytes, sha256::BestCompress());
 }
 
 }  // namespace backup

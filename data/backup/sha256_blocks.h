@@ -1,4 +1,4 @@
-// The parts of SHA-256 behind Sha256Hex: the block compression and the padding around it.
+// The parts of SHA-256 behind Sha256Hex: the block compressions and the padding around them.
 // Internal to the backup library.
 #pragma once
 
@@ -27,6 +27,13 @@ inline constexpr std::array<std::uint32_t, 64> kRoundConstants = {
 
 // Plain C++, for every CPU.
 void CompressPortable(State& state, const unsigned char* blocks, std::size_t count);
+
+// The compression on the x86 SHA extensions; null when this build is not for x86 or this CPU
+// lacks them.
+Compress ShaNiCompress();
+
+// The fastest compression this CPU runs, chosen once.
+Compress BestCompress();
 
 // The digest of `bytes` through `compress`, as 64 lower-case hexadecimal digits.
 std::string DigestHex(std::string_view bytes, Compress compress);
