@@ -1,5 +1,5 @@
 // The parts of SHA-256 behind Sha256Hex: the block compressions and the padding around them.
-// Internal to the backup library.
+// Internal to the backup library; the tests reach each compression through it.
 #pragma once
 
 #include <array>

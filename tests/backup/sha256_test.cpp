@@ -2,18 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <ostream>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/backup/sha256_blocks.h"
 
 namespace {
 
+using backup::sha256::Compress;
+
+struct Case {
+    std::string message;
+    const char* digest;
+};
+
 // The test vectors of FIPS 180-4's examples and NIST's SHA-256 test set; the 55-, 56- and
 // 64-byte messages end right around the padding's block boundary.
-TEST(Sha256Test, GivesTheStandardDigests) {
-    struct Case {
-        std::string message;
-        const char* digest;
-    };
-    const Case cases[] = {
+const std::vector<Case>& StandardCases() {
+    static const std::vector<Case> cases = {
         {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
         {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
         {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
@@ -27,7 +37,19 @@ TEST(Sha256Test, GivesTheStandardDigests) {
         {std::string(56, 'a'), "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a"},
         {std::string(64, 'a'), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
     };
-    for (const Case& c : cases) {
+    return cases;
+}
+
+std::string RandomBytes(std::size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(byte(random));
+    return bytes;
+}
+
+TEST(Sha256Test, GivesTheStandardDigests) {
+    for (const Case& c : StandardCases()) {
         EXPECT_EQ(backup::Sha256Hex(c.message), c.digest) << c.message.size() << " bytes";
     }
 }
@@ -37,6 +59,79 @@ TEST(Sha256Test, TakesEveryByteValue) {
     for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
     EXPECT_EQ(backup::Sha256Hex(all),
               "40aff2e9d2d8922e47afd4648e6967497158785fbd1da870e7110266bf944880");
+}
+
+TEST(Sha256Test, RunsOnTheShaExtensionsWhenTheCpuHasThem) {
+    const Compress shaNi = backup::sha256::ShaNiCompress();
+    EXPECT_EQ(backup::sha256::BestCompress(),
+              shaNi != nullptr ? shaNi : &backup::sha256::CompressPortable);
+}
+
+struct Implementation {
+    const char* name;
+    Compress (*find)();  // null from it: not on this CPU
+};
+
+void PrintTo(const Implementation& implementation, std::ostream* out) {
+    *out << implementation.name;
+}
+
+class Sha256CompressTest : public testing::TestWithParam<Implementation> {
+  protected:
+    void SetUp() override {
+        compress_ = GetParam().find();
+        if (compress_ == nullptr) GTEST_SKIP() << "this CPU or build has no SHA extensions";
+    }
+    Compress compress_ = nullptr;
+};
+
+TEST_P(Sha256CompressTest, GivesTheStandardDigests) {
+    for (const Case& c : StandardCases()) {
+        EXPECT_EQ(backup::sha256::DigestHex(c.message, compress_), c.digest)
+            << c.message.size() << " bytes";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Compressions, Sha256CompressTest,
+    testing::Values(Implementation{"Portable", [] { return &backup::sha256::CompressPortable; }},
+                    Implementation{"ShaNi", &backup::sha256::ShaNiCompress}),
+    [](const testing::TestParamInfo<Implementation>& info) { return info.param.name; });
+
+class Sha256ShaNiTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        shaNi_ = backup::sha256::ShaNiCompress();
+        if (shaNi_ == nullptr) GTEST_SKIP() << "this CPU or build has no SHA extensions";
+    }
+    void ExpectSameDigest(std::string_view bytes) const {
+        EXPECT_EQ(backup::sha256::DigestHex(bytes, shaNi_),
+                  backup::sha256::DigestHex(bytes, &backup::sha256::CompressPortable))
+            << bytes.size() << " bytes";
+    }
+    Compress shaNi_ = nullptr;
+};
+
+// Every length across the first three blocks, so each place of the padding's end.
+TEST_F(Sha256ShaNiTest, AgreesWithThePortableCodeOnEveryShortLength) {
+    const std::string bytes = RandomBytes(200, 1);
+    for (std::size_t size = 0; size <= bytes.size(); ++size) {
+        ExpectSameDigest(std::string_view(bytes).substr(0, size));
+    }
+}
+
+// Many blocks in one call, also starting off a 16-byte boundary.
+TEST_F(Sha256ShaNiTest, AgreesWithThePortableCodeOnLargeRandomBuffers) {
+    struct Buffer {
+        std::size_t size;
+        std::size_t offset;
+    };
+    const Buffer buffers[] = {{65536, 0}, {1000003, 1}, {4194304 + 37, 7}};
+    unsigned seed = 2;
+    for (const Buffer& b : buffers) {
+        const std::string bytes = RandomBytes(b.offset + b.size, seed++);
+        ExpectSameDigest(std::string_view(bytes).substr(b.offset));
+    }
 }
 
 }  // namespace
