@@ -22,27 +22,36 @@ LRESULT Ask(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool IsListView(HWND list) { return ClassIs(ClassName(list), WC_LISTVIEWW); }
 
-std::wstring ListViewText(HWND list, HANDLE process, int index, int column) {
+// Sends a list-view message that fills in a text: the item (LVITEMW or LVCOLUMNW) and its text
+// buffer are placed in the program's process, where the list-view writes. Empty when it fails.
+template <typename Item>
+std::wstring AskForText(HWND list, HANDLE process, UINT message, WPARAM wParam, Item item) {
     constexpr int kChars = 512;
     struct Block {
-        LVITEMW item;
+        Item item;
         wchar_t text[kChars];
     };
     RemoteBuffer remote(process, sizeof(Block));
     if (!remote.get()) return {};
     auto* remoteBlock = static_cast<Block*>(remote.get());
     Block local{};
-    local.item.iSubItem = column;
+    local.item = item;
     local.item.pszText = remoteBlock->text;
     local.item.cchTextMax = kChars;
     SIZE_T moved = 0;
     if (!WriteProcessMemory(process, remoteBlock, &local, sizeof local, &moved)) return {};
-    const LRESULT length = Ask(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(index),
-                               reinterpret_cast<LPARAM>(&remoteBlock->item));
-    if (length <= 0 || !ReadProcessMemory(process, remoteBlock, &local, sizeof local, &moved)) {
+    if (Ask(list, message, wParam, reinterpret_cast<LPARAM>(&remoteBlock->item)) <= 0 ||
+        !ReadProcessMemory(process, remoteBlock, &local, sizeof local, &moved)) {
         return {};
     }
-    return std::wstring(local.text, static_cast<size_t>(length));
+    local.text[kChars - 1] = L'\0';
+    return local.text;
+}
+
+std::wstring ListViewText(HWND list, HANDLE process, int index, int column) {
+    LVITEMW item{};
+    item.iSubItem = column;
+    return AskForText(list, process, LVM_GETITEMTEXTW, static_cast<WPARAM>(index), item);
 }
 
 std::wstring ListBoxText(HWND list, int index) {
@@ -95,6 +104,18 @@ int SelectedLine(HWND list) {
 
 std::wstring ListViewCell(HWND list, HANDLE process, int index, int column) {
     return ListViewText(list, process, index, column);
+}
+
+int ListViewColumnCount(HWND list) {
+    const LRESULT header = Ask(list, LVM_GETHEADER, 0, 0);
+    if (header <= 0) return 0;
+    return static_cast<int>(Ask(reinterpret_cast<HWND>(header), HDM_GETITEMCOUNT, 0, 0));
+}
+
+std::wstring ListViewColumnTitle(HWND list, HANDLE process, int column) {
+    LVCOLUMNW item{};
+    item.mask = LVCF_TEXT;
+    return AskForText(list, process, LVM_GETCOLUMNW, static_cast<WPARAM>(column), item);
 }
 
 }  // namespace e2e

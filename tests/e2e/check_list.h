@@ -1,5 +1,5 @@
 // Reading and working the program's lists from outside: the check list (a list-view with check
-// boxes, or a list box) and the picker's grid (a list-view).
+// boxes, or a list box) and the grids of the picker and the preview (list-views).
 #pragma once
 
 #include <windows.h>
@@ -28,5 +28,8 @@ bool SetTicked(HWND list, HANDLE process, int index, bool ticked);
 int SelectedLine(HWND list);
 // The text of one column of a list-view's line.
 std::wstring ListViewCell(HWND list, HANDLE process, int index, int column);
+// A report list-view's columns, in the order they were added, and the title of one.
+int ListViewColumnCount(HWND list);
+std::wstring ListViewColumnTitle(HWND list, HANDLE process, int column);
 
 }  // namespace e2e

@@ -22,5 +22,9 @@ bool WriteAgendaIni(const std::wstring& agendaFolder, const std::wstring& compan
 // Opens an existing file with no sharing at all, as a running Vazuz A3 holds its files: while
 // the handle lives, no other opener can read, write or delete it. Empty when it cannot.
 UniqueFile HoldExclusively(const std::wstring& path);
+// Opens an existing file for reading and lets others only read it, as a program that reads a
+// table holds it: while the handle lives, it can be copied but not opened for writing. Empty when
+// it cannot.
+UniqueFile HoldAgainstWriting(const std::wstring& path);
 
 }  // namespace e2e

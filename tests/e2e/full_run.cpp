@@ -8,6 +8,8 @@
 #include "tests/e2e/input.h"
 #include "tests/e2e/launch.h"
 #include "tests/e2e/pass_folder.h"
+#include "tests/e2e/preview_checks.h"
+#include "tests/e2e/run_texts.h"
 #include "tests/e2e/wait.h"
 #include "tests/e2e/wizard_walk.h"
 
@@ -95,6 +97,15 @@ const Rows kWithoutAccountsFirmsAfter{{"1", "Jelen a.s.", "5500", "Raiffeisenban
                                       {"2", "Karel Novák", "0100", "Komerční banka, a.s."},
                                       {"3", "Lípa s.r.o.", "5500", "Raiffeisenbank a.s."}};
 
+// The preview of the two ticked agendas, in the list's order; the pass changes and deletes as
+// many.
+const std::vector<PreviewRow> kPreview{
+    {L"Účetní kancelář Šťastný s.r.o. (001)", 4, 5, 4},
+    {L"Pekárna Dvořák v.o.s. (003)", 2, 0, 0},
+};
+constexpr wchar_t kOldCodeCompared[] = L"6100";
+constexpr wchar_t kNewCode[] = L"5500";
+
 // "full run" and "page2" give "full-run-page2"; the name is ASCII.
 std::wstring PictureName(const std::string& name, const std::wstring& what) {
     std::wstring picture;
@@ -105,18 +116,20 @@ std::wstring PictureName(const std::string& name, const std::wstring& what) {
 class FullRun {
   public:
     FullRun(Session& session, const std::filesystem::path& folder, const std::string& name,
-            DeliveredTexts texts)
+            DeliveredTexts texts, CallOff callOff)
         : s_(session),
           checks_(session.checks()),
           codes_(session.codes()),
           folder_(folder),
           name_(name),
-          texts_(texts) {}
+          texts_(texts),
+          callOff_(callOff) {}
 
     bool ToPage3();
     bool PickerOnOldCode();
     bool PickNewCode();
     void RefusedWhileHeld();
+    bool CallOffPreview();
     bool Finish();
     void ExpectTables(const FolderBytes& untickedBefore);
 
@@ -143,6 +156,7 @@ class FullRun {
     const std::filesystem::path folder_;
     const std::string name_;
     const DeliveredTexts texts_;
+    const CallOff callOff_;
 };
 
 bool FullRun::ToPage3() {
@@ -250,13 +264,42 @@ void FullRun::RefusedWhileHeld() {
                     "the data folder after the refused Finish");
 }
 
-bool FullRun::Finish() {
-    Step("Finish once NET.ACC is free");
+bool FullRun::CallOffPreview() {
+    Step(callOff_ == CallOff::StornoButton ? "the preview, left with Storno"
+                                           : "the preview, left with Escape");
+    FolderBytes before = ReadFolderBytes(checks_, folder_);
+    // Finish's check that Vazuz A3 is closed deletes NET.ACC before the preview.
+    before.erase(L"NET.ACC");
     PostClick(s_.window().Next());
-    s_.AnswerOk(kInformation, kDoneStatus, Picture(L"information-done"));
+    std::optional<PreviewDialog> preview =
+        ExpectPreview(s_, kDataFolder, kOldCodeCompared, kNewCode, kPreview, Picture(L"preview"));
+    if (!preview) return false;
+    if (callOff_ == CallOff::StornoButton) {
+        PostClick(preview->CallOff());
+    } else {
+        checks_.Expect(PressKeyAtFocus(*preview, VK_ESCAPE), "Escape pressed in the preview");
+    }
+    checks_.Expect(WaitForPreviewClosed(s_.program().Id()), "the preview closes");
+    if (!s_.ExpectState(kReady)) return false;
+    s_.ExpectStatus(kCalledOffStatus);
+    ExpectFields(kOldCodeTyped, kNewCode, NewBankName(kNewBankName));
+    ExpectSameBytes(checks_, before, ReadFolderBytes(checks_, folder_),
+                    "the data folder after the preview was left");
+    return true;
+}
+
+bool FullRun::Finish() {
+    Step("Finish again, the preview carried out with Enter");
+    PostClick(s_.window().Next());
+    std::optional<PreviewDialog> preview =
+        ExpectPreview(s_, kDataFolder, kOldCodeCompared, kNewCode, kPreview, {});
+    if (!preview) return false;
+    const std::wstring runFolder = RunFolderOf(preview->BackupLine());
+    checks_.Expect(PressKeyAtFocus(*preview, VK_RETURN), "Enter pressed in the preview");
+    s_.AnswerOk(kInformation, SummaryText(6, 5, 4, 0, runFolder), Picture(L"information-done"));
     if (!s_.ExpectState(kDone)) return false;
     s_.ExpectStatus(kDoneStatus);
-    ExpectFields(kOldCodeTyped, L"5500", NewBankName(kNewBankName));
+    ExpectFields(kOldCodeTyped, kNewCode, NewBankName(kNewBankName));
     Shot(L"page3-after-run");
     return true;
 }
@@ -279,7 +322,7 @@ void FullRun::ExpectTables(const FolderBytes& untickedBefore) {
 }  // namespace
 
 void RunFullMerge(Checks& checks, const std::wstring& exe, Screenshots& shots,
-                  const std::string& name, DeliveredTexts texts) {
+                  const std::string& name, DeliveredTexts texts, CallOff callOff) {
     checks.Step(name + ": data folder");
     const std::filesystem::path folder = kDataFolder;
     if (!MakePassFolder(checks, folder, {kTicked, kUnticked, kWithoutAccounts})) return;
@@ -290,13 +333,13 @@ void RunFullMerge(Checks& checks, const std::wstring& exe, Screenshots& shots,
     std::unique_ptr<Wizard> wizard = StartWizard(checks, exe, shots);
     if (!wizard || !wizard->session().FoundControls()) return;
     Session& session = wizard->session();
-    FullRun run(session, folder, name, texts);
+    FullRun run(session, folder, name, texts, callOff);
     if (!run.ToPage3() || !run.PickerOnOldCode() || !run.PickNewCode()) {
         session.Shot(PictureName(name, L"stopped"));
         return;
     }
     run.RefusedWhileHeld();
-    if (!run.Finish()) {
+    if (!run.CallOffPreview() || !run.Finish()) {
         session.Shot(PictureName(name, L"stopped"));
         return;
     }

@@ -1,6 +1,7 @@
 // The whole pass over three agendas as a bookkeeper runs it: 6100 (Equa bank) merged into 5500
 // (Raiffeisenbank), the old code typed with blanks around it, the new one picked, Finish refused
-// while NET.ACC is held, then the run, and every table read back.
+// while NET.ACC is held, the preview called off, then carried out, the closing box with the
+// counts, and every table read back.
 #pragma once
 
 #include <string>
@@ -15,8 +16,11 @@ namespace e2e {
 // name so; the tables come out the same either way.
 enum class DeliveredTexts { AsStored, Padded };
 
+// How the first preview is called off: its "Storno" button clicked, or Escape pressed.
+enum class CallOff { StornoButton, EscapeKey };
+
 // `name` ("full run") begins the name of every step and picture.
 void RunFullMerge(Checks& checks, const std::wstring& exe, Screenshots& shots,
-                  const std::string& name, DeliveredTexts texts);
+                  const std::string& name, DeliveredTexts texts, CallOff callOff);
 
 }  // namespace e2e

@@ -1,8 +1,11 @@
 #include "tests/e2e/layout.h"
 
+#include <commctrl.h>
+
 #include <string>
 
 #include "tests/e2e/owned.h"
+#include "tests/e2e/window_font.h"
 
 namespace e2e {
 
@@ -126,23 +129,11 @@ bool CaptionMatches(const Expected& expected, const std::wstring& text) {
 
 std::string Where(const Expected& e) { return std::string(e.name) + " (" + AreaName(e.area) + ")"; }
 
-// The size of a one-line text in the window's font: "MS Sans Serif" 8 pt, Central European.
+// The size of a one-line label sized to its text.
 Rect TextSize(const std::wstring& text, Size size) {
-    ScreenDc screen;
-    LOGFONTW font{};
-    font.lfHeight = -MulDiv(8, GetDeviceCaps(screen.get(), LOGPIXELSY), 72);
-    font.lfWeight = size == Size::BoldText ? FW_BOLD : FW_NORMAL;
-    font.lfUnderline = size == Size::UnderlinedText;
-    font.lfCharSet = EASTEUROPE_CHARSET;
-    lstrcpyW(font.lfFaceName, L"MS Sans Serif");
-    UniqueGdiObject handle(CreateFontIndirectW(&font));
-    HGDIOBJ previous = SelectObject(screen.get(), handle.get());
-    SIZE extent{};
-    GetTextExtentPoint32W(screen.get(), text.c_str(), static_cast<int>(text.size()), &extent);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(screen.get(), &metrics);
-    SelectObject(screen.get(), previous);
-    return {0, 0, extent.cx, metrics.tmHeight};
+    return TextExtent(text, size == Size::BoldText         ? FontStyle::Bold
+                            : size == Size::UnderlinedText ? FontStyle::Underlined
+                                                           : FontStyle::Regular);
 }
 
 void CheckControl(Checks& checks, const WizardWindow& window, const Expected& e) {
@@ -220,6 +211,17 @@ void CheckCheckList(Checks& checks, const WizardWindow& window) {
                   "clbSeznamAgend (page 2): expected (8,80) 497x169, found " + Describe(place));
 }
 
+// The progress bar lies in the free row between Label16 and the status line, hidden until Finish.
+void CheckProgressBar(Checks& checks, const WizardWindow& window) {
+    std::vector<HWND> bars = window.At(Area::Page3, PROGRESS_CLASSW, 8, 227);
+    if (!checks.Expect(!bars.empty(), "pbPrubeh (page 3): no progress bar at (8,227)")) return;
+    const Rect place = window.RectIn(bars.front(), Area::Page3);
+    checks.Expect(place == Rect{8, 227, 494, 11},
+                  "pbPrubeh (page 3): expected (8,227) 494x11, found " + Describe(place));
+    checks.Expect((GetWindowLongPtrW(bars.front(), GWL_STYLE) & WS_VISIBLE) == 0,
+                  "pbPrubeh (page 3): hidden before Finish");
+}
+
 }  // namespace
 
 void CheckWindowFrame(Checks& checks, const WizardWindow& window) {
@@ -267,6 +269,7 @@ void CheckLayout(Checks& checks, const WizardWindow& window) {
         CheckFolderField(checks, window);
         CheckCheckList(checks, window);
     }
+    if (window.AreaWindow(Area::Page3)) CheckProgressBar(checks, window);
 }
 
 }  // namespace e2e

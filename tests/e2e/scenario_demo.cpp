@@ -1,20 +1,20 @@
 // The demo: a whole merge of 6100 (Equa bank) into 5500 (Raiffeisenbank) on the data folder
-// that Vazuz A3's configuration names, a picture of every page, and what changed per agenda.
-#include <algorithm>
+// that Vazuz A3's configuration names, a picture of every page, the preview and the closing box,
+// and what changed per agenda.
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <system_error>
 
-#include "component/engine/engine_error.h"
-#include "component/engine/table_file.h"
+#include "tests/e2e/agenda_counts.h"
 #include "tests/e2e/bank_picker.h"
 #include "tests/e2e/check_list.h"
 #include "tests/e2e/input.h"
 #include "tests/e2e/launch.h"
+#include "tests/e2e/preview_dialog.h"
+#include "tests/e2e/run_texts.h"
 #include "tests/e2e/scenarios.h"
 #include "tests/e2e/wait.h"
-#include "text/ansi_text.h"
 
 namespace e2e {
 
@@ -23,57 +23,59 @@ namespace {
 constexpr char kOldCode[] = "6100";
 constexpr char kNewCode[] = "5500";
 
-struct AgendaCounts {
-    long firmsAtOld = 0;
-    long firmsAtNew = 0;
-    long accounts = 0;
-};
-
-using Counts = std::map<std::wstring, AgendaCounts>;
-
-// The live records of a table and the index of one of its fields; nothing when it cannot be
-// read.
-std::optional<std::pair<engine::RawTable, std::size_t>> Read(const std::filesystem::path& table,
-                                                             const std::string& field) {
-    try {
-        engine::RawTable raw = engine::ReadTableFile(table);
-        for (std::size_t i = 0; i < raw.fields.size(); ++i) {
-            if (text::AnsiSameText(raw.fields[i].name, field)) return {{std::move(raw), i}};
-        }
-    } catch (const engine::EngineError&) {
-    }
-    return std::nullopt;
+// The agenda folder a preview row names by its extension: "Firma s.r.o. (001)" is AGENDA.001.
+std::wstring AgendaOfRow(const std::wstring& title) {
+    const std::size_t open = title.rfind(L" (");
+    if (open == std::wstring::npos || title.size() < open + 3 || title.back() != L')') return {};
+    return L"AGENDA." + title.substr(open + 2, title.size() - open - 3);
 }
 
-// Every agenda folder of the data folder, with the codes of its firms and its live accounts.
-Counts Count(Checks& checks, const std::filesystem::path& folder) {
-    Counts counts;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::wstring name = entry.path().filename().wstring();
-        if (!entry.is_directory() || !text::AnsiSameText(Utf8(name.substr(0, 7)), "AGENDA.")) {
+// Each agenda's row counts the firms and bank accounts at the old code that the tables hold; the
+// last row sums them. Gives the duplicates the preview announces, by agenda folder.
+std::map<std::wstring, long> ExpectPreviewRows(Checks& checks, const GridRows& rows,
+                                               const Counts& before) {
+    std::map<std::wstring, long> duplicates;
+    if (!checks.ExpectEqual(static_cast<long>(rows.size()), static_cast<long>(before.size()) + 1,
+                            "preview rows: one per agenda and the total")) {
+        return duplicates;
+    }
+    AgendaCounts total;
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        const std::wstring folder = AgendaOfRow(rows[i][0]);
+        auto found = before.find(folder);
+        if (!checks.Expect(found != before.end() && rows[i].size() >= 4,
+                           "preview row "
+                           " + Utf8(rows[i][0]) + "
+                           " names an agenda")) {
             continue;
         }
-        AgendaCounts& agenda = counts[name];
-        auto firms = Read(entry.path() / L"ADRESARF", "KodBanky");
-        if (!checks.Expect(firms.has_value(), "reading the firms of " + Utf8(name))) continue;
-        for (const engine::RawRecord& record : firms->first.records) {
-            if (record.deleted) continue;
-            const std::string code = text::AnsiUpperCase(text::Trim(record.values[firms->second]));
-            agenda.firmsAtOld += code == kOldCode;
-            agenda.firmsAtNew += code == kNewCode;
-        }
-        if (auto accounts = Read(entry.path() / L"ADUCBAN", "KodBanky")) {
-            agenda.accounts = static_cast<long>(
-                std::count_if(accounts->first.records.begin(), accounts->first.records.end(),
-                              [](const engine::RawRecord& record) { return !record.deleted; }));
-        }
+        const AgendaCounts& counts = found->second;
+        checks.ExpectEqual(rows[i][1], CountText(counts.firmsAtOld), Utf8(folder) + ": firms");
+        checks.ExpectEqual(rows[i][2], CountText(counts.accountsAtOld),
+                           Utf8(folder) + ": bank accounts");
+        total.firmsAtOld += counts.firmsAtOld;
+        total.accountsAtOld += counts.accountsAtOld;
+        duplicates[folder] = CountValue(rows[i][3]).value_or(-1);
     }
-    checks.Expect(!counts.empty(), "agendas in " + Utf8(folder.wstring()));
-    return counts;
+    checks.ExpectEqual(rows.back()[0], L"Celkem", "the last preview row");
+    checks.ExpectEqual(rows.back()[1], CountText(total.firmsAtOld), "total firms");
+    checks.ExpectEqual(rows.back()[2], CountText(total.accountsAtOld), "total bank accounts");
+    return duplicates;
 }
 
-void PrintSummary(Checks& checks, const Counts& before, const Counts& after) {
+void PrintPreview(const GridRows& rows, const std::wstring& backupLine) {
+    std::printf("\nThe preview shows:\n");
+    for (const std::vector<std::wstring>& row : rows) {
+        std::string line;
+        for (const std::wstring& cell : row) line += (line.empty() ? "  " : " | ") + Utf8(cell);
+        std::printf("%s\n", line.c_str());
+    }
+    std::printf("  %s\n", Utf8(backupLine).c_str());
+    std::fflush(stdout);
+}
+
+void PrintSummary(Checks& checks, const Counts& before, const Counts& after,
+                  const std::map<std::wstring, long>& announced) {
     std::printf("\nWhat the merge of %s into %s changed:\n", kOldCode, kNewCode);
     for (const auto& [name, was] : before) {
         auto found = after.find(name);
@@ -87,7 +89,33 @@ void PrintSummary(Checks& checks, const Counts& before, const Counts& after) {
         checks.ExpectEqual(is.firmsAtOld, 0, Utf8(name) + ": firms left at " + kOldCode);
         checks.ExpectEqual(is.firmsAtNew, was.firmsAtNew + was.firmsAtOld,
                            Utf8(name) + ": firms now at " + kNewCode);
+        auto duplicates = announced.find(name);
+        checks.ExpectEqual(was.accounts - is.accounts,
+                           duplicates != announced.end() ? duplicates->second : -1,
+                           Utf8(name) + ": duplicates deleted as the preview said");
     }
+    std::fflush(stdout);
+}
+
+// The closing box must give what the tables show the run did.
+void ExpectClosingText(Checks& checks, const std::wstring& shown, const std::wstring& runFolder,
+                       const Counts& before, const Counts& after) {
+    long firms = 0;
+    long accounts = 0;
+    long deleted = 0;
+    for (const auto& [name, was] : before) {
+        firms += was.firmsAtOld;
+        accounts += was.accountsAtOld;
+        auto found = after.find(name);
+        if (found != after.end()) deleted += was.accounts - found->second.accounts;
+    }
+    checks.ExpectEqual(shown, SummaryText(firms, accounts, deleted, 0, runFolder),
+                       "the closing box");
+    std::string printed = Utf8(shown);
+    for (char& c : printed) {
+        if (c == '\r') c = '\n';
+    }
+    std::printf("\nThe closing box says:\n%s\n", printed.c_str());
     std::fflush(stdout);
 }
 
@@ -131,7 +159,7 @@ void DemoScenario(Checks& checks, const std::wstring& exe, Screenshots& shots) {
     std::printf("   data folder %s, %d agendas\n", Utf8(folder.wstring()).c_str(),
                 ListCount(s.AgendaList()));
     s.Shot(L"page2");
-    const Counts before = Count(checks, folder);
+    const Counts before = CountCodes(checks, folder, kOldCode, kNewCode);
 
     checks.Step("demo: page 3");
     PostClick(s.window().Next());
@@ -143,13 +171,39 @@ void DemoScenario(Checks& checks, const std::wstring& exe, Screenshots& shots) {
     }
     s.Shot(L"page3-filled");
 
-    checks.Step("demo: Finish");
+    checks.Step("demo: Finish, the preview");
     PostClick(s.window().Next());
-    s.AnswerOk(kInformation, kDoneStatus, L"information-done");
+    std::optional<PreviewDialog> preview =
+        WaitForPreview(s.program().Id(), s.program().Handle(), kStateTimeoutMs);
+    if (!checks.Expect(preview.has_value(), "the preview comes up")) {
+        s.Shot(L"demo-stopped");
+        return;
+    }
+    const GridRows rows = preview->Rows();
+    const std::wstring backupLine = preview->BackupLine();
+    PrintPreview(rows, backupLine);
+    const std::map<std::wstring, long> announced = ExpectPreviewRows(checks, rows, before);
+    s.Shot(L"preview");
+
+    checks.Step("demo: the preview carried out");
+    PostClick(preview->CarryOut());
+    std::optional<MessageBoxView> box = WaitForMessageBox(s.program().Id());
+    if (!checks.Expect(box.has_value(), "the closing box comes up")) {
+        s.Shot(L"demo-stopped");
+        return;
+    }
+    checks.ExpectEqual(box->caption, kInformation, "the closing box's caption");
+    const std::wstring closing = box->Message();
+    s.Shot(L"information-done");
+    checks.Expect(ClickButton(*box, L"OK"), "an OK button to click");
+    s.ExpectBoxClosed();
     if (!s.ExpectState(kDone)) return;
+    s.ExpectStatus(kDoneStatus);
     s.Shot(L"page3-done");
     s.Quit();
-    PrintSummary(checks, before, Count(checks, folder));
+    const Counts after = CountCodes(checks, folder, kOldCode, kNewCode);
+    ExpectClosingText(checks, closing, RunFolderOf(backupLine), before, after);
+    PrintSummary(checks, before, after, announced);
 }
 
 }  // namespace e2e

@@ -4,7 +4,7 @@
 namespace e2e {
 
 void FullRunScenario(Checks& checks, const std::wstring& exe, Screenshots& shots) {
-    RunFullMerge(checks, exe, shots, "full run", DeliveredTexts::AsStored);
+    RunFullMerge(checks, exe, shots, "full run", DeliveredTexts::AsStored, CallOff::StornoButton);
 }
 
 }  // namespace e2e

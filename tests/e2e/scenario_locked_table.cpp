@@ -1,12 +1,15 @@
-// A table that another program holds stops the pass in the middle: what was saved stays saved,
-// the agendas after it are not touched, and the window can be used again. The codes here are
-// SWIFT codes typed in lower case with blanks around them.
+// SWIFT codes typed in lower case with blanks around them. A mistyped old code finds nothing to
+// change and writes nothing. A table that another program holds stops the preview with nothing
+// written; held for reading once the preview is up, it stops the pass in the middle: what was
+// saved stays saved, the agendas after it are not touched, and the window can be used again.
 #include <filesystem>
 
 #include "tests/e2e/data_folder.h"
 #include "tests/e2e/input.h"
 #include "tests/e2e/launch.h"
 #include "tests/e2e/pass_folder.h"
+#include "tests/e2e/preview_checks.h"
+#include "tests/e2e/run_texts.h"
 #include "tests/e2e/scenarios.h"
 #include "tests/e2e/wizard_walk.h"
 
@@ -14,6 +17,7 @@ namespace e2e {
 
 namespace {
 
+constexpr wchar_t kMistypedOldCode[] = L" eqbkczp ";
 constexpr wchar_t kOldCode[] = L" eqbkczpp ";
 constexpr wchar_t kNewCode[] = L" rzbcczpp ";
 constexpr wchar_t kNewName[] = L"Raiffeisenbank, pobočka Žďár";
@@ -59,6 +63,18 @@ const AgendaData kAfterLocked{
     Rows{{"0", "1", "300400", "eqbkczpp"}},
 };
 
+const std::vector<PreviewRow> kPreview{
+    {L"Účetní kancelář Šťastný s.r.o. (001)", 3, 2, 1},
+    {L"Stavby Hradec a.s. (002)", 1, 1, 1},
+    {L"Pekárna Dvořák v.o.s. (003)", 1, 1, 0},
+};
+
+void ExpectCodesKept(Checks& checks, const CodeControls& codes) {
+    checks.ExpectEqual(Text(codes.oldCode), kOldCode, "old code kept");
+    checks.ExpectEqual(Text(codes.newCode), kNewCode, "new code kept");
+    checks.ExpectEqual(Text(codes.bankName), kNewName, "bank name kept");
+}
+
 }  // namespace
 
 void LockedTableScenario(Checks& checks, const std::wstring& exe, Screenshots& shots) {
@@ -75,12 +91,22 @@ void LockedTableScenario(Checks& checks, const std::wstring& exe, Screenshots& s
     checks.Step("locked table: page 3");
     if (!s.OpenFolder(kDataFolder, 3)) return;
     PostClick(s.window().Next());
-    if (!s.ExpectState(kReady) || !s.TypeInto(codes.oldCode, kOldCode, "old code") ||
+    if (!s.ExpectState(kReady) || !s.TypeInto(codes.oldCode, kMistypedOldCode, "old code") ||
         !s.TypeInto(codes.newCode, kNewCode, "new code") ||
         !s.TypeInto(codes.bankName, kNewName, "bank name")) {
         s.Shot(L"locked-table-stopped");
         return;
     }
+
+    checks.Step("locked table: Finish with a mistyped old code: nothing to change");
+    const FolderBytes allBefore = ReadFolderBytes(checks, folder);
+    PostClick(s.window().Next());
+    s.AnswerOk(kInformation, NothingToDoText(L"EQBKCZP"), L"information-nothing-to-do");
+    if (!s.ExpectState(kReady)) return;
+    s.ExpectStatus(kNothingChangedStatus);
+    ExpectSameBytes(checks, allBefore, ReadFolderBytes(checks, folder),
+                    "the data folder after a run with nothing to change");
+    if (!s.Retype(codes.oldCode, kOldCode, "old code")) return;
 
     checks.Step("locked table: Finish while the second agenda's ADRESARF is held");
     {
@@ -89,15 +115,33 @@ void LockedTableScenario(Checks& checks, const std::wstring& exe, Screenshots& s
             return;
         }
         PostClick(s.window().Next());
+        s.AnswerOk(kError, kOpenFailed, L"error-locked-in-preview");
+        if (!s.ExpectState(kReady)) return;
+        s.ExpectStatus(kFailedStatus);
+        ExpectCodesKept(checks, codes);
+    }
+    ExpectSameBytes(checks, allBefore, ReadFolderBytes(checks, folder),
+                    "the data folder after the preview stopped");
+
+    checks.Step("locked table: the second agenda's ADRESARF held once the preview is up");
+    {
+        PostClick(s.window().Next());
+        std::optional<PreviewDialog> preview = ExpectPreview(
+            s, kDataFolder, L"EQBKCZPP", L"RZBCCZPP", kPreview, L"preview-before-table-held");
+        if (!preview) return;
+        // Held as a program that reads the table holds it: the backup can still copy it.
+        UniqueFile held = HoldAgainstWriting((folder / kLocked.folder / L"ADRESARF.DAT").wstring());
+        if (!checks.Expect(static_cast<bool>(held), "ADRESARF.DAT of the second agenda held")) {
+            return;
+        }
+        PostClick(preview->CarryOut());
         s.AnswerOk(kError, kOpenFailed, L"error-locked-table");
         if (!s.ExpectState(kReady)) {
             s.Shot(L"locked-table-stopped");
             return;
         }
         s.ExpectStatus(kFailedStatus);
-        checks.ExpectEqual(Text(codes.oldCode), kOldCode, "old code kept");
-        checks.ExpectEqual(Text(codes.newCode), kNewCode, "new code kept");
-        checks.ExpectEqual(Text(codes.bankName), kNewName, "bank name kept");
+        ExpectCodesKept(checks, codes);
         s.Shot(L"page3-after-error");
     }
     s.Quit();

@@ -1,7 +1,8 @@
 // The full run once more with our component answering as another component keeping the same
 // contract might (its quirk mode: padded texts, numbers with decimals, -1 for "a record follows",
-// deleted records counted, no ISupportErrorInfo). The tables read back must be those of the
-// normal run.
+// deleted records counted, no ISupportErrorInfo). The preview and closing box show the same
+// counts and the tables read back are those of the normal run; the first preview is left with
+// Escape here.
 #include "tests/e2e/environment.h"
 #include "tests/e2e/full_run.h"
 #include "tests/e2e/scenarios.h"
@@ -13,7 +14,7 @@ void QuirkModeScenario(Checks& checks, const std::wstring& exe, Screenshots& sho
     // The component reads it as it loads into the wizard's process, which inherits it from here.
     const ScopedVariable quirks(L"BFTABLE_QUIRKS", L"1");
     if (!checks.Expect(quirks.Set(), "BFTABLE_QUIRKS=1 set")) return;
-    RunFullMerge(checks, exe, shots, "quirk mode", DeliveredTexts::Padded);
+    RunFullMerge(checks, exe, shots, "quirk mode", DeliveredTexts::Padded, CallOff::EscapeKey);
 }
 
 }  // namespace e2e

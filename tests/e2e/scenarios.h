@@ -12,14 +12,16 @@ namespace e2e {
 void WalkScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
 // Three agendas, the second unticked, the third without ADUCBAN: the picker on the old and the
-// new code, Finish refused while NET.ACC is held, then the whole pass, and every table read back.
+// new code, Finish refused while NET.ACC is held, the preview left with Storno, then carried out
+// with Enter, the closing box with the counts, and every table read back.
 void FullRunScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
 // The same run with our component in its quirk mode, answering as another component might; the
 // tables read back are the same.
 void QuirkModeScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
-// The second agenda's ADRESARF held by another program: the pass stops there with its error.
+// A mistyped old code changes nothing; the second agenda's ADRESARF held by another program stops
+// the preview with nothing written, and, held after the preview was accepted, the pass there.
 void LockedTableScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
 // Page 2 on the data folder that Vazuz A3's configuration names: Czech company names, both
@@ -31,7 +33,8 @@ void AgendasScenario(Checks& checks, const std::wstring& exe, Screenshots& shots
 void UnregisteredScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
 // The demo: a whole merge of 6100 into 5500 on the data folder that Vazuz A3's configuration
-// names, with a picture of every page and a before/after summary of each agenda.
+// names, with a picture of every page, the preview and the closing box, and a before/after
+// summary of each agenda.
 void DemoScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
 }  // namespace e2e

@@ -1,5 +1,7 @@
 #include "tests/e2e/wizard_session.h"
 
+#include <commctrl.h>
+
 #include "tests/e2e/check_list.h"
 #include "tests/e2e/input.h"
 #include "tests/e2e/wait.h"
@@ -50,14 +52,16 @@ Session::Session(Checks& checks, const Program& program, const WizardWindow& win
       codes_(FindCodeControls(window)),
       folder_(First(window.At(Area::Page2, L"Edit", 8, 24))),
       list_(FindAgendaList(window)),
-      status_(First(window.At(Area::Page3, L"Static", 8, 240))) {}
+      status_(First(window.At(Area::Page3, L"Static", 8, 240))),
+      progress_(First(window.At(Area::Page3, PROGRESS_CLASSW, 8, 227))) {}
 
 bool Session::FoundControls() {
     return checks_.Expect(window_.Next() && window_.Previous() && window_.Quit(),
                           "the three wizard buttons in the button bar") &&
            checks_.Expect(folder_ && list_, "folder field and agenda list on page 2") &&
            checks_.Expect(codes_.Found(), "the five page-3 code controls") &&
-           checks_.Expect(status_ != nullptr, "status line on page 3");
+           checks_.Expect(status_ != nullptr, "status line on page 3") &&
+           checks_.Expect(progress_ != nullptr, "progress bar on page 3");
 }
 
 bool Session::ExpectState(const State& state) {

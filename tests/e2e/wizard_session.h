@@ -67,8 +67,10 @@ class Session {
     HWND FolderField() const { return folder_; }
     HWND AgendaList() const { return list_; }
     HWND StatusLine() const { return status_; }
+    HWND ProgressBar() const { return progress_; }
 
-    // The wizard buttons, page 2's folder field and list, page 3's code controls and status line.
+    // The wizard buttons, page 2's folder field and list, page 3's code controls, status line and
+    // progress bar.
     bool FoundControls();
 
     // Waits for the state's page and caption, then checks the enabled states. False when the
@@ -110,6 +112,7 @@ class Session {
     const HWND folder_;
     const HWND list_;
     const HWND status_;
+    const HWND progress_;
 };
 
 }  // namespace e2e

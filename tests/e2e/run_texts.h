@@ -1,0 +1,32 @@
+// What Finish says around its preview: the counts as the wizard writes them, the preview's line
+// about the backup, the closing box, the box of a run with nothing to change, and the status
+// lines of both.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace e2e {
+
+inline constexpr wchar_t kCalledOffStatus[] = L"Operace nebyla provedena.";
+inline constexpr wchar_t kNothingChangedStatus[] = L"Nebylo nic změněno.";
+
+// A count with a blank between thousands: "12 345".
+std::wstring CountText(long count);
+// The count such a text shows; nothing when it shows none.
+std::optional<long> CountValue(const std::wstring& text);
+
+// The run folder (ending with "\\") that the preview's line about the backup names; empty when
+// the line names none.
+std::wstring RunFolderOf(const std::wstring& backupLine);
+
+// The closing box of a completed run; the line about skipped rows only when there were some,
+// then the run folder that holds the backup and the protocol.
+std::wstring SummaryText(long firms, long accounts, long duplicates, long skipped,
+                         const std::wstring& runFolder);
+
+// The box when no ticked agenda has the old code (as compared: trimmed, upper case) nor
+// duplicate accounts.
+std::wstring NothingToDoText(const std::wstring& oldCode);
+
+}  // namespace e2e
