@@ -32,6 +32,7 @@ int wmain(int argc, wchar_t** argv) {
         FullRunScenario(checks, exe, shots);
         QuirkModeScenario(checks, exe, shots);
         LockedTableScenario(checks, exe, shots);
+        BigAgendaScenario(checks, exe, shots);
         AgendasScenario(checks, exe, shots);
     }
     return checks.Finish();

@@ -24,6 +24,10 @@ void QuirkModeScenario(Checks& checks, const std::wstring& exe, Screenshots& sho
 // the preview with nothing written, and, held after the preview was accepted, the pass there.
 void LockedTableScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
+// One agenda of 200,000 firms: the bar moves and the window answers while the preview and the
+// pass run, a close request meanwhile is refused, and the counts agree.
+void BigAgendaScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
+
 // Page 2 on the data folder that Vazuz A3's configuration names: Czech company names, both
 // warnings of Next, and the list following the folder typed. Writes that configuration and
 // removes it again, so it runs after the scenarios that need an empty folder field to stay so.
