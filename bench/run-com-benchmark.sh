@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The replacement pass of the 32-bit program through our 32-bit component under Wine, against a
-# bare walk through the same component: builds win32 (and the native sample data generator),
-# generates one agenda of each size given, registers the component in a fresh Wine prefix and
-# runs com_pass_benchmark. The figures are printed and kept in <win32 build>/com-bench/figures.txt.
+# bare walk through the same component, and Finish with its preview (and backup) against the
+# pass: builds win32 (and the native sample data generator), generates one agenda of each size
+# given, registers the component in a fresh Wine prefix and runs com_pass_benchmark. The figures
+# are printed and kept in <win32 build>/com-bench/figures.txt.
 # Usage: bench/run-com-benchmark.sh [--win32-build DIR] [--native-build DIR] [--rounds N] [FIRMS...]
 #   FIRMS: firms of the one agenda of each data folder (default: 20000 200000).
 #   --win32-build/--native-build: configured build folders to build in instead of build/win32

@@ -1,7 +1,9 @@
 // The replacement pass of the Windows program through the registered table-access component,
 // against a bare walk through the same component that makes the same calls (recorded from the
 // pass) and decides nothing, and against the same calls on the component's engine in process.
-// Where the pass's time goes comes from a run with every call of the connection timed.
+// Where the pass's time goes comes from a run with every call of the connection timed. Finish as
+// the user presses it (the preview, then the pass; once more with the backup before the pass) is
+// set against the pass alone.
 // Usage: com_pass_benchmark [--rounds N] FOLDER...   (each a sample data folder, left unchanged)
 #include <windows.h>
 
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "app/nahled/nahled_form.h"
 #include "bench/win32/call_trace.h"
 #include "bench/win32/timed_connection.h"
 #include "bench/win32/work_folder.h"
@@ -66,6 +69,38 @@ double TimePass(const bench::WorkFolder& folder,
     return seconds;
 }
 
+// Finish as the user presses it, over `connection`: the preview, its dialog carried out, the
+// backup when asked for, then the pass; its seconds.
+double TimeFinish(const bench::WorkFolder& folder,
+                  std::unique_ptr<tableaccess::TableConnection> connection, bool backUp) {
+    ui::headless::HeadlessServices services;
+    services.messageAnswers = {ui::kAnswerOk};
+    services.modalScripts.push_back(
+        [](ui::Form& shown) { dynamic_cast<app::TfrmNahled&>(shown).btnProvest.Click(); });
+    services.onUnexpected = [](const std::string& what) { Fail("Finish asked for " + what); };
+    ui::Application application(services);
+    app::MainFormSetup setup;
+    setup.tableConnection = std::move(connection);
+    app::TfrmMain form(application, std::move(setup));
+    form.InitWizard();
+    form.DataPath = folder.DataPath();
+    form.LoadAgendaList();
+    form.pgcMain.SetActivePageIndex(2);
+    form.edtPuvodniKod.SetText(kOldCode);
+    form.edtNovyKod.SetText(kNewCode);
+    form.edtNovyNazev.SetText(Cz(kBankName));
+    form.chkZalohovat.SetChecked(backUp);
+
+    const Clock::time_point start = Clock::now();
+    form.btnDalsi.Click();
+    const double seconds = Seconds(Clock::now() - start);
+    if (!services.modalScripts.empty() || services.messages.size() != 1 ||
+        !services.errorReports.empty() || form.btnDalsi.Enabled()) {
+        Fail("Finish did not preview and run to its end");
+    }
+    return seconds;
+}
+
 template <typename Table>
 double TimeReplay(const bench::CallTrace& trace, Table& table) {
     const Clock::time_point start = Clock::now();
@@ -84,6 +119,8 @@ struct Figures {
     double pass = 1e9;
     double bare = 1e9;
     double engine = 1e9;
+    double finish = 1e9;
+    double finishWithBackup = 1e9;
 };
 
 // A run with every call of its connection timed.
@@ -153,6 +190,10 @@ void Measure(const std::filesystem::path& pristine, int rounds) {
         std::unique_ptr<tableaccess::TableConnection> com = tableaccess::MakeComConnection();
         return TimeReplay(trace, *com);
     };
+    auto finish = [&] { return TimeFinish(folder, tableaccess::MakeComConnection(), false); };
+    auto finishWithBackup = [&] {
+        return TimeFinish(folder, tableaccess::MakeComConnection(), true);
+    };
     auto engineWalk = [&] {
         engine::Table table;
         return TimeReplay(trace, table);
@@ -173,6 +214,9 @@ void Measure(const std::filesystem::path& pristine, int rounds) {
         best.pass = std::min(best.pass, run("the pass", pass));
         best.bare = std::min(best.bare, run("the bare walk", bareWalk));
         best.engine = std::min(best.engine, run("the engine's walk", engineWalk));
+        best.finish = std::min(best.finish, run("preview and pass", finish));
+        best.finishWithBackup =
+            std::min(best.finishWithBackup, run("backup, preview and pass", finishWithBackup));
         KeepFaster(passProfile, run("the timed pass", timedPass));
         KeepFaster(bareProfile, run("the timed bare walk", timedBareWalk));
     }
@@ -198,6 +242,12 @@ void Measure(const std::filesystem::path& pristine, int rounds) {
         "the engine's work: %.1f %%\n",
         1e6 * (best.bare - best.engine) / calls, 100.0 * (best.bare - best.engine) / best.pass,
         100.0 * best.engine / best.pass);
+    std::printf(
+        "    preview + pass through COM:         %8.3f s, ratio to the pass %.2f (target <= 1.6)\n",
+        best.finish, best.finish / best.pass);
+    std::printf(
+        "    backup + preview + pass through COM:%8.3f s, ratio to the pass %.2f (target <= 1.8)\n",
+        best.finishWithBackup, best.finishWithBackup / best.pass);
     PrintBreakdown(passProfile, bareProfile);
 }
 
