@@ -34,8 +34,9 @@ constexpr int kFirms = 200000;
 constexpr std::uint64_t kSeed = 7;
 constexpr char kOldCode[] = "6100";
 constexpr char kNewCode[] = "5500";
-// Far beyond what the preview or the pass takes under Wine.
-constexpr DWORD kWalkTimeoutMs = 240000;
+// Far beyond what the preview or the pass takes under Wine (seconds), well within the time
+// run-e2e.sh gives the whole driver.
+constexpr DWORD kWalkTimeoutMs = 120000;
 constexpr UINT kAnswerWithinMs = 1000;
 
 // The wizard's window asked, again and again while a walk runs, to answer an empty message.
