@@ -86,7 +86,7 @@ TfrmMain::TfrmMain(ui::Application& app, MainFormSetup setup)
       // In the free strip between Label16 and the status line.
       pbPrubeh("pbPrubeh", &tsFinal, {8, 227, 494, 11}),
       // In the free strip between the bank name and the explanation below it.
-      chkZalohovat("chkZalohovat", &tsFinal, {8, 96, 250, 15}),
+      chkZalohovat("chkZalohovat", &tsFinal, {8, 95, 250, 15}),
       setup_(std::move(setup)),
       observer_(app.GetServices(), lblStatus, pbPrubeh, setup_.clock) {
     if (setup_.files == nullptr) setup_.files = &backup::SystemFileStore();

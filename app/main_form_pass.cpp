@@ -74,6 +74,8 @@ TfrmMain::RunOutcome TfrmMain::PreviewAndReplace() {
                                       ? Cz("Před zápisem budou tabulky zálohovány do složky ") +
                                             PlannedRunFolder(DataPath, when, oldCode, newCode) + "."
                                       : Cz("Tabulky nebudou zálohovány.");
+    // The walk is over; the dialog now waits for the user.
+    lblStatus.SetText({});
     TfrmNahled frmNahled(App(), oldCode, newCode, agendas, backupLine);
     if (App().GetServices().ShowModal(frmNahled) != ui::kModalOk) {
         lblStatus.SetText(Cz("Operace nebyla provedena."));

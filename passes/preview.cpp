@@ -70,6 +70,9 @@ class Preview {
                 ++agenda.accounts;
                 code = newCode_;
             }
+            // A component may give text fields padded to their length: the rewritten code then
+            // comes back padded like every other, so keys compare without the padding.
+            code.erase(code.find_last_not_of(' ') + 1);
             const std::optional<std::int32_t> kind = WholeNumber(table_.Value("Druh"));
             const std::optional<std::int32_t> partner =
                 kind == 0 ? WholeNumber(table_.Value("CisPartn")) : std::nullopt;

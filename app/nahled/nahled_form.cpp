@@ -13,6 +13,8 @@ constexpr int kMargin = 8;
 constexpr int kRowHeight = 17;
 constexpr int kTitleHeight = 21;
 constexpr int kGridFrame = 4;
+// The grid's column that marks the current row.
+constexpr int kRowMarkerWidth = 11;
 constexpr int kScrollBarWidth = 17;
 // More rows than this scroll, so that the window stays within a small screen.
 constexpr int kMostVisibleRows = 15;
@@ -49,8 +51,8 @@ TfrmNahled::TfrmNahled(ui::Application& app, const text::AnsiString& oldCode,
     grNahled.columns = {{"Agenda", "Agenda", 220},
                         {"Firmy", "Firmy", 60},
                         {Cz("Bankovní účty"), "Ucty", 90},
-                        {Cz("Duplicitní účty k odstranění"), "Duplicity", 160}};
-    if (withSkipped) grNahled.columns.push_back({Cz("Přeskočené řádky"), "Preskocene", 100});
+                        {Cz("Duplicitní účty k odstranění"), "Duplicity", 170}};
+    if (withSkipped) grNahled.columns.push_back({Cz("Přeskočené řádky"), "Preskocene", 110});
     grNahled.rowHeight = kRowHeight;
     grNahled.source = &dsNahled_;
     grNahled.SetTabOrder(0);
@@ -97,7 +99,8 @@ void TfrmNahled::LayOut(int rows) {
     int columnsWidth = 0;
     for (const ui::GridColumn& column : grNahled.columns) columnsWidth += column.width;
     const bool scrolls = rows > kMostVisibleRows;
-    const int gridWidth = columnsWidth + kGridFrame + (scrolls ? kScrollBarWidth : 0);
+    const int gridWidth =
+        kRowMarkerWidth + columnsWidth + kGridFrame + (scrolls ? kScrollBarWidth : 0);
     const int gridHeight =
         kTitleHeight + std::min(rows, kMostVisibleRows) * kRowHeight + kGridFrame;
     const int clientWidth = gridWidth + 2 * kMargin;

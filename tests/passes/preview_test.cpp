@@ -121,6 +121,22 @@ INSTANTIATE_TEST_SUITE_P(
                     Rows{{"0", "1", "19-1", "0100"}}, Counts{0, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<PreviewCase>& info) { return info.param.name; });
 
+TEST_F(PreviewCountsTest, PaddedTextsAndNumbersWithDecimalsCountAsOurOwn) {
+    MakeFolder({{"001", "Alfa", kFirms, kAccounts}});
+    ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+    // A component that pads texts to their field's length and gives numbers with decimals.
+    auto padded = pass_testing::PaddedToWidth({{"Ucet", 30}, {"KodBanky", 11}});
+    script.formatValue = [padded](const text::AnsiString& field, const text::AnsiString& value) {
+        if (field == "Druh" || field == "CisPartn") return "  " + value + ".00";
+        return padded(field, value);
+    };
+    FillCodes("KB01", "KB02", "Nová banka");
+    Finish({ui::kAnswerOk});
+
+    EXPECT_EQ(previewRows, (std::vector<std::string>{"Alfa (001)|2|2|1", "Celkem|2|2|1"}));
+    EXPECT_EQ(MessageLog(), std::vector<std::string>{Done(2, 2, 1)});
+}
+
 // Kind and partner as texts, so that rows can hold what no number field would.
 const std::vector<engine::FieldDef> kTextNumberFields = {
     {"Druh", 'C', 6}, {"CisPartn", 'C', 8}, {"Ucet", 'C', 30}, {"KodBanky", 'C', 11}};

@@ -68,6 +68,8 @@ TEST_F(ReplacePassTest, MainRoadOverSeveralAgendas) {
         std::unique(statusWhenProcessing.begin(), statusWhenProcessing.end()),
         statusWhenProcessing.end());
     EXPECT_EQ(statusWhenProcessing, expectedStatus);
+    // The status line is empty while the preview waits for the user.
+    expectedStatus.insert(expectedStatus.begin() + static_cast<long>(previewStatus.size()), "");
     expectedStatus.push_back(kDone);
     EXPECT_EQ(status.texts, expectedStatus);
     std::vector<std::filesystem::path> expectedOpened = tablesOfARun;
