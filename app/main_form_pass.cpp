@@ -22,12 +22,7 @@ namespace {
 // The folder a run started at `when` will get (a second run in the same second gets " (2)").
 AnsiString PlannedRunFolder(const AnsiString& dataPath, const backup::DateTime& when,
                             const AnsiString& oldCode, const AnsiString& newCode) {
-    AnsiString folder = dataPath + backup::BackupsFolderName();
-    folder += data::kPathSeparator;
-    folder +=
-        backup::FileNameSafe(backup::FormatDateTime(when) + " " + oldCode + Cz(" za ") + newCode);
-    folder += data::kPathSeparator;
-    return folder;
+    return backup::RunFolderBase(dataPath, when, oldCode, newCode) + data::kPathSeparator;
 }
 
 AnsiString BackupFailure(const backup::FileError& error) {

@@ -25,8 +25,8 @@ std::string FileNameSafe(std::string_view text) {
     return safe;
 }
 
-std::string CreateRunFolder(FileStore& files, const std::string& dataPath, const DateTime& when,
-                            const std::string& oldCode, const std::string& newCode) {
+std::string RunFolderBase(const std::string& dataPath, const DateTime& when,
+                          const std::string& oldCode, const std::string& newCode) {
     std::string name = FormatDateTime(when);
     name += ' ';
     name += oldCode;
@@ -36,7 +36,12 @@ std::string CreateRunFolder(FileStore& files, const std::string& dataPath, const
     base += BackupsFolderName();
     base += data::kPathSeparator;
     base += FileNameSafe(name);
+    return base;
+}
 
+std::string CreateRunFolder(FileStore& files, const std::string& dataPath, const DateTime& when,
+                            const std::string& oldCode, const std::string& newCode) {
+    const std::string base = RunFolderBase(dataPath, when, oldCode, newCode);
     std::string folder = base;
     for (int copy = 2; files.FolderExists(folder) || files.FileExists(folder); ++copy) {
         folder = base;

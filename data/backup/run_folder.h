@@ -27,6 +27,11 @@ std::string BackupsFolderName();
 // Characters a file name cannot hold (\ / : * ? " < > | and control characters) become "_".
 std::string FileNameSafe(std::string_view text);
 
+// The path of the run folder of a run started at `when`, without a trailing separator and
+// without the " (2)" that a second run in the same second gets.
+std::string RunFolderBase(const std::string& dataPath, const DateTime& when,
+                          const std::string& oldCode, const std::string& newCode);
+
 // Creates the run folder of a run started at `when` and returns its path, ending with the
 // separator; a second run in the same second gets " (2)", a third " (3)" and so on.
 // `dataPath` ends with the separator. FileError when it cannot be made.
