@@ -124,8 +124,13 @@ TfrmMain::RunOutcome TfrmMain::BackUpAndReplace(passes::PassContext& context,
         manifest.state = backup::StateCompleted();
         backup::WriteManifest(Files(), runFolder, manifest);
     });
-    protocol.Begin(
-        {manifest.dateTime, DataPath, oldCode, newCode, manifest.bankName, chkZalohovat.Checked()});
+    try {
+        protocol.Begin({manifest.dateTime, DataPath, oldCode, newCode, manifest.bankName,
+                        chkZalohovat.Checked()});
+    } catch (const backup::FileError& error) {
+        observer_.Error(BackupFailure(error));
+        return RunOutcome::Stopped;
+    }
     passes::PassContext run = MakePassContext(protocol);
     run.warnMissingAddressBook = false;
     run.progressTotal = passes::PassProgressTotal(agendas);
