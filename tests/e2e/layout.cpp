@@ -68,6 +68,8 @@ const Expected kControls[] = {
     {"Label11", Area::Page1, L"Static", 8, 230, 497, 29, kGiven, kExact,
      L"Máte-li provedenou aktuální zálohu všech agend, ukončete program Vazuz A3 na všech "
      L"stanicích         a pokračujte tlačítkem Další."},
+    {"btnObnovitZeZalohy", Area::Page1, L"Button", 8, 184, 130, 25, kGiven, kExact,
+     L"Obnovit ze zálohy…"},
     {"Label4", Area::Page2, L"Static", 8, 8, 448, 13, kGiven, kExact,
      L"Zadejte umístění složky DATA programu Vazuz A3."},
     {"Label2", Area::Page2, L"Static", 8, 64, 448, 17, kGiven, kExact,
@@ -86,6 +88,8 @@ const Expected kControls[] = {
     {"Image3", Area::Page3, L"Static", 152, 78, 6, 9, kGiven, Caption::Any, {}},
     {"Image6", Area::Page3, L"Static", 160, 78, 6, 9, kGiven, Caption::Any, {}},
     {"Image7", Area::Page3, L"Static", 168, 78, 6, 9, kGiven, Caption::Any, {}},
+    {"chkZalohovat", Area::Page3, L"Button", 8, 95, 250, 15, kGiven, kExact,
+     L"Před záměnou zálohovat tabulky"},
     {"Label15", Area::Page3, L"Static", 8, 112, 494, 57, kGiven, kExact,
      L"Doplněk projde celý adresář firem ve vybraných agendách a u každé firmy porovná "
      L"políčko \"Kód banky\" s hodnotou, která je zadána ve výše uvedeném políčku \"Původní "
