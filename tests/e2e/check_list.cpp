@@ -3,50 +3,14 @@
 #include <commctrl.h>
 
 #include "tests/e2e/owned.h"
+#include "tests/e2e/remote_text.h"
 #include "tests/e2e/window_query.h"
 
 namespace e2e {
 
 namespace {
 
-constexpr UINT kTimeoutMs = 2000;
-
-LRESULT Ask(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(hwnd, message, wParam, lParam, SMTO_ABORTIFHUNG, kTimeoutMs,
-                             &result)) {
-        return -1;
-    }
-    return static_cast<LRESULT>(result);
-}
-
 bool IsListView(HWND list) { return ClassIs(ClassName(list), WC_LISTVIEWW); }
-
-// Sends a list-view message that fills in a text: the item (LVITEMW or LVCOLUMNW) and its text
-// buffer are placed in the program's process, where the list-view writes. Empty when it fails.
-template <typename Item>
-std::wstring AskForText(HWND list, HANDLE process, UINT message, WPARAM wParam, Item item) {
-    constexpr int kChars = 512;
-    struct Block {
-        Item item;
-        wchar_t text[kChars];
-    };
-    RemoteBuffer remote(process, sizeof(Block));
-    if (!remote.get()) return {};
-    auto* remoteBlock = static_cast<Block*>(remote.get());
-    Block local{};
-    local.item = item;
-    local.item.pszText = remoteBlock->text;
-    local.item.cchTextMax = kChars;
-    SIZE_T moved = 0;
-    if (!WriteProcessMemory(process, remoteBlock, &local, sizeof local, &moved)) return {};
-    if (Ask(list, message, wParam, reinterpret_cast<LPARAM>(&remoteBlock->item)) <= 0 ||
-        !ReadProcessMemory(process, remoteBlock, &local, sizeof local, &moved)) {
-        return {};
-    }
-    local.text[kChars - 1] = L'\0';
-    return local.text;
-}
 
 std::wstring ListViewText(HWND list, HANDLE process, int index, int column) {
     LVITEMW item{};

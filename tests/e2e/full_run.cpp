@@ -9,6 +9,8 @@
 #include "tests/e2e/launch.h"
 #include "tests/e2e/pass_folder.h"
 #include "tests/e2e/preview_checks.h"
+#include "tests/e2e/restore.h"
+#include "tests/e2e/run_folder_checks.h"
 #include "tests/e2e/run_texts.h"
 #include "tests/e2e/wait.h"
 #include "tests/e2e/wizard_walk.h"
@@ -22,6 +24,7 @@ constexpr wchar_t kVazuzRunning[] =
     L"počítače) program Vazuz A3.";
 constexpr wchar_t kOldCodeTyped[] = L" 6100 ";
 constexpr wchar_t kNewBankName[] = L"Raiffeisenbank a.s.";
+constexpr wchar_t kBackUpCaption[] = L"Před záměnou zálohovat tabulky";
 
 // Firms: codes as bookkeepers type them. Those that trim to 6100 match; "61000" and "6 100" do
 // not.
@@ -103,6 +106,14 @@ const std::vector<PreviewRow> kPreview{
     {L"Účetní kancelář Šťastný s.r.o. (001)", 4, 5, 4},
     {L"Pekárna Dvořák v.o.s. (003)", 2, 0, 0},
 };
+// The accounts the protocol lists as deleted in the first ticked agenda: kind, partner, account,
+// code as the row held it when it went.
+const std::vector<std::wstring> kDeletedAccounts{
+    L"  0; 1; 123456789; 5500",
+    L"  0; 2; 555; 5500",
+    L"  0; 5; 999; 0100",
+    L"  0; 6; abc-1; gibaczpx",
+};
 constexpr wchar_t kOldCodeCompared[] = L"6100";
 constexpr wchar_t kNewCode[] = L"5500";
 
@@ -132,6 +143,12 @@ class FullRun {
     bool CallOffPreview();
     bool Finish();
     void ExpectTables(const FolderBytes& untickedBefore);
+    // The run folder, the backup of the ticked agendas' tables as `before` had them, the
+    // manifest and the protocol.
+    void ExpectRunFolder(const FolderBytes& before);
+    // From page 1: a folder that is no backup refused, then the run folder restored, which
+    // brings `before` back and moves the tables of the run aside.
+    void Restore(const FolderBytes& before);
 
   private:
     void ExpectFields(const std::wstring& oldCode, const std::wstring& newCode,
@@ -157,6 +174,7 @@ class FullRun {
     const std::string name_;
     const DeliveredTexts texts_;
     const CallOff callOff_;
+    std::filesystem::path runFolder_;
 };
 
 bool FullRun::ToPage3() {
@@ -185,6 +203,11 @@ bool FullRun::ToPage3() {
     PostClick(s_.window().Next());
     if (!s_.ExpectState(kReady)) return false;
     s_.ExpectStatus(kReadyStatus);
+    const std::wstring backUp = kBackUpCaption;
+    const HWND box = First(s_.window().At(Area::Page3, L"Button", 8, 95, &backUp));
+    checks_.Expect(
+        box != nullptr && Enabled(box) && SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED,
+        "the check box " + Utf8(backUp) + " at (8,95) of page 3, enabled and ticked");
     return true;
 }
 
@@ -295,6 +318,7 @@ bool FullRun::Finish() {
         ExpectPreview(s_, kDataFolder, kOldCodeCompared, kNewCode, kPreview, {});
     if (!preview) return false;
     const std::wstring runFolder = RunFolderOf(preview->BackupLine());
+    runFolder_ = runFolder;
     checks_.Expect(PressKeyAtFocus(*preview, VK_RETURN), "Enter pressed in the preview");
     s_.AnswerOk(kInformation, SummaryText(6, 5, 4, 0, runFolder), Picture(L"information-done"));
     if (!s_.ExpectState(kDone)) return false;
@@ -319,13 +343,54 @@ void FullRun::ExpectTables(const FolderBytes& untickedBefore) {
     ExpectTable(checks_, folder_ / L"BANKY", Banks(), Banks().size());
 }
 
+void FullRun::ExpectRunFolder(const FolderBytes& before) {
+    Step("the run folder");
+    if (!checks_.Expect(!runFolder_.empty(), "the preview named a run folder")) return;
+    ExpectOnlyRunFolder(checks_, folder_, runFolder_, kOldCodeCompared, kNewCode);
+    ExpectBackup(checks_, runFolder_, before, {kTicked.folder, kWithoutAccounts.folder});
+    ExpectManifestState(checks_, runFolder_, kRunCompleted);
+    const std::vector<std::wstring> protocol = ReadProtocol(checks_, runFolder_);
+    if (texts_ == DeliveredTexts::Padded) return;
+    ExpectDeletedAccounts(checks_, protocol, L"Agenda " + kPreview[0].agenda, kDeletedAccounts);
+    ExpectDeletedAccounts(checks_, protocol, L"Agenda " + kPreview[1].agenda, {});
+}
+
+void FullRun::Restore(const FolderBytes& before) {
+    Step("restore: a folder that is no backup");
+    const FolderBytes afterRun = ReadFolderBytes(checks_, folder_);
+    if (!BackToPage1(s_, Picture(L"page1-restore-button"))) return;
+    ExpectRestoreRefused(s_, Picture(L"restore"));
+    ExpectSameBytes(checks_, afterRun, ReadFolderBytes(checks_, folder_),
+                    "the data folder after the refused restore");
+
+    Step("restore: the run folder");
+    if (!RestoreFrom(s_, runFolder_, {kPreview[0].agenda, kPreview[1].agenda},
+                     Picture(L"restore"))) {
+        return;
+    }
+    const std::optional<std::filesystem::path> aside = ExpectAsideFolder(checks_, runFolder_);
+    for (const AgendaData* agenda : {&kTicked, &kWithoutAccounts}) {
+        const std::string name = Utf8(agenda->folder);
+        ExpectSameBytes(checks_, Within(before, agenda->folder),
+                        ReadFolderBytes(checks_, folder_ / agenda->folder),
+                        name + " restored against before the run");
+        if (aside) {
+            ExpectSameBytes(checks_, TableFiles(Within(afterRun, agenda->folder)),
+                            ReadFolderBytes(checks_, *aside / agenda->folder),
+                            name + "'s tables of the run moved aside");
+        }
+    }
+}
+
 }  // namespace
 
 void RunFullMerge(Checks& checks, const std::wstring& exe, Screenshots& shots,
-                  const std::string& name, DeliveredTexts texts, CallOff callOff) {
+                  const std::string& name, DeliveredTexts texts, CallOff callOff,
+                  AfterRun afterRun) {
     checks.Step(name + ": data folder");
     const std::filesystem::path folder = kDataFolder;
     if (!MakePassFolder(checks, folder, {kTicked, kUnticked, kWithoutAccounts})) return;
+    const FolderBytes before = ReadFolderBytes(checks, folder);
     const FolderBytes untickedBefore = ReadFolderBytes(checks, folder / kUnticked.folder);
     if (!checks.Expect(WriteBytes((folder / L"NET.ACC").wstring(), ""), "NET.ACC written")) {
         return;
@@ -343,8 +408,11 @@ void RunFullMerge(Checks& checks, const std::wstring& exe, Screenshots& shots,
         session.Shot(PictureName(name, L"stopped"));
         return;
     }
-    session.Quit();
+    // The wizard has closed every table it ran on: they are read while it stays open.
     run.ExpectTables(untickedBefore);
+    run.ExpectRunFolder(before);
+    if (afterRun == AfterRun::Restore) run.Restore(before);
+    session.Quit();
 }
 
 }  // namespace e2e

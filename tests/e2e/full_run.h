@@ -1,7 +1,7 @@
 // The whole pass over three agendas as a bookkeeper runs it: 6100 (Equa bank) merged into 5500
 // (Raiffeisenbank), the old code typed with blanks around it, the new one picked, Finish refused
 // while NET.ACC is held, the preview called off, then carried out, the closing box with the
-// counts, and every table read back.
+// counts, every table read back, and the run folder with the backup, manifest and protocol.
 #pragma once
 
 #include <string>
@@ -19,8 +19,12 @@ enum class DeliveredTexts { AsStored, Padded };
 // How the first preview is called off: its "Storno" button clicked, or Escape pressed.
 enum class CallOff { StornoButton, EscapeKey };
 
+// After the run and its checks: Konec, or first a restore of the run's backup from page 1.
+enum class AfterRun { Quit, Restore };
+
 // `name` ("full run") begins the name of every step and picture.
 void RunFullMerge(Checks& checks, const std::wstring& exe, Screenshots& shots,
-                  const std::string& name, DeliveredTexts texts, CallOff callOff);
+                  const std::string& name, DeliveredTexts texts, CallOff callOff,
+                  AfterRun afterRun);
 
 }  // namespace e2e

@@ -7,37 +7,23 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <functional>
 #include <system_error>
 
 #include "tests/e2e/agenda_counts.h"
-#include "tests/e2e/check_list.h"
+#include "tests/e2e/big_agenda.h"
 #include "tests/e2e/input.h"
 #include "tests/e2e/launch.h"
 #include "tests/e2e/message_box.h"
 #include "tests/e2e/preview_checks.h"
 #include "tests/e2e/run_texts.h"
 #include "tests/e2e/scenarios.h"
-#include "text/ansi_text.h"
-#include "tools/sample_data/sample_folder.h"
 
 namespace e2e {
 
 namespace {
-
-constexpr wchar_t kBigFolder[] = L"C:\\velka";
-constexpr int kFirms = 200000;
-constexpr std::uint64_t kSeed = 7;
-constexpr char kOldCode[] = "6100";
-constexpr char kNewCode[] = "5500";
-// Far beyond what the preview or the pass takes under Wine (seconds), well within the time
-// run-e2e.sh gives the whole driver.
-constexpr DWORD kWalkTimeoutMs = 120000;
-constexpr UINT kAnswerWithinMs = 1000;
 
 // The wizard's window asked, again and again while a walk runs, to answer an empty message.
 class Answers {
@@ -69,25 +55,6 @@ class Answers {
     long unanswered_ = 0;
     ULONGLONG slowest_ = 0;
 };
-
-// What the bar answers to a message without arguments; -1 when it does not answer or is hidden.
-long AskBar(HWND bar, UINT message, WPARAM wParam) {
-    DWORD_PTR answer = 0;
-    if (!Shown(bar) ||
-        !SendMessageTimeoutW(bar, message, wParam, 0, SMTO_ABORTIFHUNG, kAnswerWithinMs, &answer)) {
-        return -1;
-    }
-    return static_cast<long>(answer);
-}
-
-long BarPosition(HWND bar) { return AskBar(bar, PBM_GETPOS, 0); }
-
-// The bar shown and filled to between a fifth and four fifths.
-bool BarMidway(HWND bar) {
-    const long position = BarPosition(bar);
-    const long range = AskBar(bar, PBM_GETRANGE, FALSE);
-    return position >= 0 && range > 0 && position * 5 >= range && position * 5 <= range * 4;
-}
 
 // Waits for the bar to move twice more. A picture taken of a busy program shows what it painted
 // the last time it was back in its loop, which may be a while ago; after two moves it shows a
@@ -126,49 +93,6 @@ Walk WatchWalk(Answers& answers, HWND bar, const std::function<bool()>& ended,
     return walk;
 }
 
-// The sample agenda: what the generator says of it, and its counts read from the tables.
-struct Sample {
-    std::string company;  // UTF-8
-    long duplicates = 0;
-    AgendaCounts counts;
-};
-
-std::optional<Sample> MakeSample(Checks& checks) {
-    std::error_code error;
-    std::filesystem::remove_all(kBigFolder, error);
-    sample::SampleOptions options;
-    options.seed = kSeed;
-    options.firms = kFirms;
-    options.agendas = 1;
-    Sample made;
-    try {
-        const std::vector<sample::AgendaSummary> agendas =
-            sample::WriteSampleFolder(kBigFolder, options);
-        if (!checks.ExpectEqual(static_cast<long>(agendas.size()), 1, "sample agendas written")) {
-            return std::nullopt;
-        }
-        made.company = text::ToUtf8(agendas.front().company);
-        made.duplicates = static_cast<long>(agendas.front().mergeDuplicates);
-    } catch (const std::exception& failure) {
-        checks.Expect(false, std::string("writing the sample agenda: ") + failure.what());
-        return std::nullopt;
-    }
-    const Counts counts = CountCodes(checks, kBigFolder, kOldCode, kNewCode);
-    if (!checks.ExpectEqual(static_cast<long>(counts.size()), 1, "agendas read back")) {
-        return std::nullopt;
-    }
-    made.counts = counts.begin()->second;
-    checks.Expect(
-        made.counts.firmsAtOld > 0 && made.counts.accountsAtOld > 0 && made.duplicates > 0,
-        "the sample has firms and bank accounts at 6100 and duplicates to delete");
-    std::printf(
-        "   %ld firms at %s, %ld bank accounts (%ld at %s), %ld duplicates after the merge\n",
-        made.counts.firmsAtOld, kOldCode, made.counts.accounts, made.counts.accountsAtOld, kOldCode,
-        made.duplicates);
-    std::fflush(stdout);
-    return made;
-}
-
 bool AllDisabled(const Session& s) {
     const CodeControls& codes = s.codes();
     for (HWND control : {s.window().Next(), s.window().Previous(), s.window().Quit(), codes.oldCode,
@@ -182,31 +106,29 @@ bool AllDisabled(const Session& s) {
 
 void BigAgendaScenario(Checks& checks, const std::wstring& exe, Screenshots& shots) {
     checks.Step("big agenda: one agenda of " + std::to_string(kFirms) + " firms");
-    const std::optional<Sample> sample = MakeSample(checks);
+    std::optional<Sample> sample = MakeSample(checks);
     if (!sample) return;
+    // The run goes on over the restored sample; a failed restore leaves a new one made.
+    if (!KilledRunRestored(checks, exe, shots, *sample)) {
+        checks.Step("big agenda: the sample made anew");
+        sample = MakeSample(checks);
+        if (!sample) return;
+    }
     std::unique_ptr<Wizard> wizard = StartWizard(checks, exe, shots);
     if (!wizard || !wizard->session().FoundControls()) return;
     Session& s = wizard->session();
     const DWORD id = s.program().Id();
 
     checks.Step("big agenda: page 3");
-    if (!s.OpenFolder(kBigFolder, 1)) return;
-    const std::vector<ListLine> lines = ReadList(s.AgendaList(), s.program().Handle());
-    if (!checks.Expect(!lines.empty() && Utf8(lines.front().text) == sample->company,
-                       "the agenda listed by its company, " + sample->company)) {
-        return;
-    }
-    PostClick(s.window().Next());
-    if (!s.ExpectState(kReady) || !s.TypeInto(s.codes().oldCode, L"6100", "old code") ||
-        !s.TypeInto(s.codes().newCode, L"5500", "new code") ||
-        !s.TypeInto(s.codes().bankName, L"Raiffeisenbank a.s.", "bank name")) {
+    const std::optional<std::wstring> agenda = ToPage3WithCodes(s, *sample);
+    if (!agenda) {
         s.Shot(L"big-agenda-stopped");
         return;
     }
 
     checks.Step("big agenda: Finish, the preview walk");
     const std::wstring previewStatus =
-        L"Zjišťuji rozsah změn v agendě " + lines.front().text + L" prosím čekejte...";
+        L"Zjišťuji rozsah změn v agendě " + *agenda + L" prosím čekejte...";
     std::wstring statusMidway;
     Answers previewAnswers(s.window().Main());
     PostClick(s.window().Next());
@@ -224,7 +146,7 @@ void BigAgendaScenario(Checks& checks, const std::wstring& exe, Screenshots& sho
     const AgendaCounts& was = sample->counts;
     std::optional<PreviewDialog> dialog = ExpectPreview(
         s, kBigFolder, L"6100", L"5500",
-        {{lines.front().text + L" (001)", was.firmsAtOld, was.accountsAtOld, sample->duplicates}},
+        {{*agenda + L" (001)", was.firmsAtOld, was.accountsAtOld, sample->duplicates}},
         L"big-agenda-preview");
     if (!dialog) return;
     const std::wstring runFolder = RunFolderOf(dialog->BackupLine());

@@ -4,7 +4,8 @@
 namespace e2e {
 
 void FullRunScenario(Checks& checks, const std::wstring& exe, Screenshots& shots) {
-    RunFullMerge(checks, exe, shots, "full run", DeliveredTexts::AsStored, CallOff::StornoButton);
+    RunFullMerge(checks, exe, shots, "full run", DeliveredTexts::AsStored, CallOff::StornoButton,
+                 AfterRun::Restore);
 }
 
 }  // namespace e2e

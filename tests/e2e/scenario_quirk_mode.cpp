@@ -14,7 +14,8 @@ void QuirkModeScenario(Checks& checks, const std::wstring& exe, Screenshots& sho
     // The component reads it as it loads into the wizard's process, which inherits it from here.
     const ScopedVariable quirks(L"BFTABLE_QUIRKS", L"1");
     if (!checks.Expect(quirks.Set(), "BFTABLE_QUIRKS=1 set")) return;
-    RunFullMerge(checks, exe, shots, "quirk mode", DeliveredTexts::Padded, CallOff::EscapeKey);
+    RunFullMerge(checks, exe, shots, "quirk mode", DeliveredTexts::Padded, CallOff::EscapeKey,
+                 AfterRun::Quit);
 }
 
 }  // namespace e2e

@@ -13,7 +13,9 @@ void WalkScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
 // Three agendas, the second unticked, the third without ADUCBAN: the picker on the old and the
 // new code, Finish refused while NET.ACC is held, the preview left with Storno, then carried out
-// with Enter, the closing box with the counts, and every table read back.
+// with Enter, the closing box with the counts, and every table read back; the run folder with
+// its backup, manifest and protocol; from page 1 a folder that is no backup refused, then the
+// run's backup restored through the browse dialog, every table as before the run.
 void FullRunScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
 // The same run with our component in its quirk mode, answering as another component might; the
@@ -24,8 +26,9 @@ void QuirkModeScenario(Checks& checks, const std::wstring& exe, Screenshots& sho
 // the preview with nothing written, and, held after the preview was accepted, the pass there.
 void LockedTableScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
-// One agenda of 200,000 firms: the bar moves and the window answers while the preview and the
-// pass run, a close request meanwhile is refused, and the counts agree.
+// One agenda of 200,000 firms: first a run killed mid-pass and its backup restored in a wizard
+// started anew, every table as before the run; then the bar moves and the window answers while the
+// preview and the pass run, a close request meanwhile is refused, and the counts agree.
 void BigAgendaScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
 // Page 2 on the data folder that Vazuz A3's configuration names: Czech company names, both

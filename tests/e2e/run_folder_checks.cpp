@@ -1,0 +1,183 @@
+#include "tests/e2e/run_folder_checks.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+namespace e2e {
+
+namespace {
+
+constexpr wchar_t kDeletedHeading[] = L"Odstraněné duplicitní účty (druh; partner; účet; kód):";
+
+std::string Shown(const std::filesystem::path& path) { return Utf8(path.wstring()); }
+
+std::optional<std::string> ReadAll(Checks& checks, const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!checks.Expect(in.is_open(), "reading " + Shown(path))) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::wstring Decode(const std::string& bytes, UINT codePage) {
+    if (bytes.empty()) return {};
+    const int size = static_cast<int>(bytes.size());
+    const int length = MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
+    std::wstring text(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(codePage, 0, bytes.data(), size, text.data(), length);
+    return text;
+}
+
+std::vector<std::wstring> SplitLines(const std::wstring& text, const std::wstring& end) {
+    std::vector<std::wstring> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t stop = text.find(end, start);
+        lines.push_back(text.substr(start, stop - start));
+        start = stop == std::wstring::npos ? text.size() : stop + end.size();
+    }
+    return lines;
+}
+
+std::wstring Upper(std::wstring text) {
+    for (wchar_t& c : text) c = static_cast<wchar_t>(std::towupper(c));
+    return text;
+}
+
+// "0000-00-00 00.00.00": 0 stands for any digit.
+bool IsDateTime(const std::wstring& text) {
+    const std::wstring pattern = L"0000-00-00 00.00.00";
+    if (text.size() != pattern.size()) return false;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == L'0' ? !std::iswdigit(text[i]) : text[i] != pattern[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+FolderBytes Within(const FolderBytes& all, const std::filesystem::path& folder) {
+    FolderBytes inside;
+    for (const auto& [path, bytes] : all) {
+        const std::filesystem::path relative = path.lexically_relative(folder);
+        if (!relative.empty() && *relative.begin() != L"..") inside[relative] = bytes;
+    }
+    return inside;
+}
+
+FolderBytes TableFiles(const FolderBytes& agenda) {
+    FolderBytes tables;
+    for (const auto& [path, bytes] : agenda) {
+        const std::wstring name = path.filename().wstring();
+        const std::wstring table = Upper(name.substr(0, name.find(L'.')));
+        if (table == L"ADRESARF" || table == L"ADUCBAN") tables[path] = bytes;
+    }
+    return tables;
+}
+
+void ExpectOnlyRunFolder(Checks& checks, const std::filesystem::path& dataFolder,
+                         const std::filesystem::path& runFolder, const std::wstring& oldCode,
+                         const std::wstring& newCode) {
+    const std::filesystem::path backups = dataFolder / kBackupsFolder;
+    std::vector<std::wstring> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(backups, error)) {
+        names.push_back(entry.path().filename().wstring());
+    }
+    if (!checks.Expect(!error && names.size() == 1,
+                       Shown(backups) + " holds one run folder; it holds " +
+                           std::to_string(names.size()) + " entries")) {
+        return;
+    }
+    const std::wstring& name = names.front();
+    const std::wstring codes = L" " + oldCode + L" za " + newCode;
+    checks.Expect(name.size() > codes.size() &&
+                      IsDateTime(name.substr(0, name.size() - codes.size())) &&
+                      name.ends_with(codes),
+                  "the run folder is named \"yyyy-mm-dd hh.mm.ss" + Utf8(codes) + "\"; it is \"" +
+                      Utf8(name) + "\"");
+    checks.Expect(runFolder.parent_path() == backups / name,
+                  "the run folder is the one the preview named, " + Shown(runFolder));
+}
+
+void ExpectBackup(Checks& checks, const std::filesystem::path& runFolder,
+                  const FolderBytes& dataBefore, const std::vector<std::wstring>& agendaFolders) {
+    for (const std::wstring& agenda : agendaFolders) {
+        ExpectSameBytes(checks, TableFiles(Within(dataBefore, agenda)),
+                        ReadFolderBytes(checks, runFolder / agenda),
+                        "the backup of " + Utf8(agenda) + " against its tables before the run");
+    }
+}
+
+void ExpectManifestState(Checks& checks, const std::filesystem::path& runFolder,
+                         const std::wstring& state) {
+    const std::optional<std::string> bytes = ReadAll(checks, runFolder / L"zaloha.ini");
+    if (!bytes) return;
+    const std::vector<std::wstring> lines = SplitLines(Decode(*bytes, 1250), L"\r\n");
+    checks.Expect(std::find(lines.begin(), lines.end(), L"Stav=" + state) != lines.end(),
+                  "zaloha.ini has the line \"Stav=" + Utf8(state) + "\"");
+}
+
+std::vector<std::wstring> ReadProtocol(Checks& checks, const std::filesystem::path& runFolder) {
+    const std::optional<std::string> bytes = ReadAll(checks, runFolder / L"protokol.txt");
+    if (!bytes) return {};
+    const std::string mark = "\xEF\xBB\xBF";
+    if (!checks.Expect(bytes->starts_with(mark),
+                       "protokol.txt begins with a UTF-8 byte-order mark")) {
+        return {};
+    }
+    const std::wstring text = Decode(bytes->substr(mark.size()), CP_UTF8);
+    checks.Expect(text.find(L'\uFFFD') == std::wstring::npos, "protokol.txt is valid UTF-8");
+    std::vector<std::wstring> lines = SplitLines(text, L"\r\n");
+    checks.Expect(text.ends_with(L"\r\n") && std::none_of(lines.begin(), lines.end(),
+                                                          [](const std::wstring& line) {
+                                                              return line.find_first_of(L"\r\n") !=
+                                                                     std::wstring::npos;
+                                                          }),
+                  "every line of protokol.txt ends with CRLF");
+    return lines;
+}
+
+void ExpectDeletedAccounts(Checks& checks, const std::vector<std::wstring>& protocol,
+                           const std::wstring& agendaTitle, const std::vector<std::wstring>& rows) {
+    const auto title = std::find(protocol.begin(), protocol.end(), agendaTitle);
+    if (!checks.Expect(title != protocol.end(),
+                       "protokol.txt has the agenda line \"" + Utf8(agendaTitle) + "\"")) {
+        return;
+    }
+    const auto end = std::find(title, protocol.end(), L"");
+    const auto heading = std::find(title, end, kDeletedHeading);
+    const std::vector<std::wstring> listed =
+        heading == end ? std::vector<std::wstring>() : std::vector<std::wstring>(heading + 1, end);
+    std::string shown;
+    for (const std::wstring& row : listed) shown += " \"" + Utf8(row) + "\"";
+    checks.Expect(listed == rows && (heading != end) == !rows.empty(),
+                  "protokol.txt lists " + std::to_string(rows.size()) + " deleted accounts of " +
+                      Utf8(agendaTitle) + "; it lists:" + shown);
+}
+
+std::optional<std::filesystem::path> ExpectAsideFolder(Checks& checks,
+                                                       const std::filesystem::path& runFolder) {
+    const std::wstring start = L"Stav před obnovou ";
+    std::vector<std::filesystem::path> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(runFolder, error)) {
+        const std::wstring name = entry.path().filename().wstring();
+        if (entry.is_directory() && name.starts_with(start) &&
+            IsDateTime(name.substr(start.size()))) {
+            found.push_back(entry.path());
+        }
+    }
+    if (!checks.Expect(found.size() == 1,
+                       "one folder \"Stav před obnovou yyyy-mm-dd hh.mm.ss\" "
+                       "in the run folder; found " +
+                           std::to_string(found.size()))) {
+        return std::nullopt;
+    }
+    return found.front();
+}
+
+}  // namespace e2e
