@@ -1,12 +1,28 @@
 #include "passes/protocol.h"
 
+#include <optional>
+#include <string>
+
 #include "passes/summary_text.h"
+#include "passes/whole_number.h"
 
 namespace passes {
 namespace {
 
 using text::AnsiString;
 using text::Cz;
+
+// A text without the blanks that pad it to its field, and a number field as a whole number where
+// it is one: a component that delivers padded values then gives the same protocol as ours.
+AnsiString Text(const AnsiString& value) {
+    const std::size_t end = value.find_last_not_of(' ');
+    return end == AnsiString::npos ? AnsiString() : value.substr(0, end + 1);
+}
+
+AnsiString Number(const AnsiString& value) {
+    const std::optional<std::int32_t> number = WholeNumber(value);
+    return number ? AnsiString(std::to_string(*number)) : Text(value);
+}
 
 AnsiString Joined(const std::vector<AnsiString>& values) {
     AnsiString line = "  ";
@@ -60,12 +76,12 @@ void Protocol::AgendaStarted(const AnsiString& name, const AnsiString& ext) {
 
 void Protocol::AccountRewritten(const AnsiString& partner, const AnsiString& account,
                                 const AnsiString& oldCode, const AnsiString& newCode) {
-    rewritten_.push_back(Joined({partner, account, oldCode, newCode}));
+    rewritten_.push_back(Joined({Number(partner), Text(account), Text(oldCode), newCode}));
 }
 
 void Protocol::AccountDeleted(const AnsiString& kind, const AnsiString& partner,
                               const AnsiString& account, const AnsiString& code) {
-    deleted_.push_back(Joined({kind, partner, account, code}));
+    deleted_.push_back(Joined({Number(kind), Number(partner), Text(account), Text(code)}));
 }
 
 std::vector<AnsiString> Protocol::AgendaLines(const AnsiString& title) const {

@@ -350,7 +350,6 @@ void FullRun::ExpectRunFolder(const FolderBytes& before) {
     ExpectBackup(checks_, runFolder_, before, {kTicked.folder, kWithoutAccounts.folder});
     ExpectManifestState(checks_, runFolder_, kRunCompleted);
     const std::vector<std::wstring> protocol = ReadProtocol(checks_, runFolder_);
-    if (texts_ == DeliveredTexts::Padded) return;
     ExpectDeletedAccounts(checks_, protocol, L"Agenda " + kPreview[0].agenda, kDeletedAccounts);
     ExpectDeletedAccounts(checks_, protocol, L"Agenda " + kPreview[1].agenda, {});
 }

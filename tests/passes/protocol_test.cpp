@@ -1,6 +1,8 @@
 // The record of a run: what the pass changed and deleted, agenda by agenda, and how it ended.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -110,6 +112,21 @@ TEST_F(ProtocolTest, ListsEachAgendasCountsRewrittenAndDeletedAccounts) {
     }
     EXPECT_EQ(RunWithProtocol(), expected);
     EXPECT_EQ(window.boxes, std::vector<std::string>{"Information: " + Summary(2, 2, 1)});
+}
+
+TEST_F(ProtocolTest, PaddedValuesAreWrittenAsOurComponentGivesThem) {
+    MakeFolder({{"001", "Alfa", kFirms, kAccounts}});
+    ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+    auto padded = pass_testing::PaddedToWidth({{"Ucet", 30}, {"KodBanky", 11}});
+    script.formatValue = [padded](const text::AnsiString& field, const text::AnsiString& value) {
+        if (field == "Druh" || field == "CisPartn") return "   " + value + ".00";
+        return padded(field, value);
+    };
+
+    const std::vector<std::string> lines = RunWithProtocol();
+    for (const char* row : {"  1; 19-1234; KB01; KB02", "  0; 1; 19-1234; KB02"}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), row), lines.end()) << row;
+    }
 }
 
 TEST_F(ProtocolTest, StoppedRunEndsWithWhatItDidAndTheError) {
