@@ -97,7 +97,6 @@ TfrmMain::TfrmMain(ui::Application& app, MainFormSetup setup)
 void TfrmMain::LayOut() {
     SetText(Cz("Doplněk Vazuz A3"));
 
-    panInfo.align = ui::Align::Top;
     panInfo.color = ui::kColorWhite;
     panInfo.raisedBorder = true;
     panInfo.SetTabOrder(0);
@@ -109,7 +108,6 @@ void TfrmMain::LayOut() {
     OnBanner(Label7);
     Label7.cursor = ui::Cursor::HandPoint;
 
-    panBtn.align = ui::Align::Bottom;
     panBtn.SetTabOrder(1);
     Label12.SetText(Cz("Tip: stáhněte si další doplňky na"));
     Label14.SetText(Cz(maker::kWebAddress));
@@ -122,7 +120,6 @@ void TfrmMain::LayOut() {
     btnKonec.SetText(Cz("Konec"));
     btnKonec.SetTabOrder(2);
 
-    pgcMain.align = ui::Align::Client;
     pgcMain.SetTabOrder(2);
 
     Label9.SetText(Cz("Vítejte!"));

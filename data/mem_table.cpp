@@ -14,30 +14,20 @@ void MemTable::Empty() {
     for (auto& entry : lookup_) entry.second = decltype(entry.second)();
     current_ = -1;
     eof_ = true;
-    editing_ = false;
 }
 
 void MemTable::Append() {
     records_.emplace_back(columns_.size());
     current_ = RecordCount() - 1;
     eof_ = false;
-    editing_ = true;
 }
-
-void MemTable::Edit() {
-    if (current_ >= 0) editing_ = true;
-}
-
-void MemTable::Post() { editing_ = false; }
 
 void MemTable::First() {
-    editing_ = false;
     current_ = records_.empty() ? -1 : 0;
     eof_ = records_.empty();
 }
 
 void MemTable::Next() {
-    editing_ = false;
     if (current_ + 1 < RecordCount()) {
         ++current_;
         eof_ = false;
@@ -131,7 +121,6 @@ bool MemTable::Locate(const std::string& column, const text::AnsiString& key) {
     if (bucket == lookup.positions.end()) return false;
     current_ = bucket->second.front();
     eof_ = false;
-    editing_ = false;
     return true;
 }
 

@@ -24,12 +24,12 @@ class MemTable {
 
     // Discards every record; the cursor is on no record and the end flag is set.
     void Empty();
-    // Adds a record after the last one and makes it current, in edit state.
+    // Adds a record after the last one and makes it current.
     void Append();
-    // Puts the current record in edit state.
-    void Edit();
-    // Stores the record being edited or appended.
-    void Post();
+    // A value is stored as soon as it is set, so editing a record and posting it need no work;
+    // the callers still mark where an edit begins and ends.
+    void Edit() {}
+    void Post() {}
 
     void First();
     void Next();
@@ -69,7 +69,6 @@ class MemTable {
     std::vector<Record> records_;
     int current_ = -1;
     bool eof_ = true;
-    bool editing_ = false;
 
     // For each string column that Locate has searched: value's SameTextKey -> positions in table
     // order, so a lookup does not scan every record. Records appended since the last lookup are

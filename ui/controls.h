@@ -18,14 +18,12 @@ constexpr std::uint32_t kColorDefault = 0xFF000000;
 constexpr std::uint32_t kColorWhite = 0xFFFFFF;
 constexpr std::uint32_t kColorBlue = 0x0000FF;
 
-enum class Align { None, Top, Bottom, Client };
 enum class Cursor { Default, HandPoint };
 
 class Panel : public Control {
   public:
     Panel(std::string name, Control* parent, Bounds bounds)
         : Control(ControlKind::Panel, std::move(name), parent, bounds) {}
-    Align align = Align::None;
     std::uint32_t color = kColorDefault;
     bool raisedBorder = false;
 };
@@ -192,7 +190,6 @@ class PageControl : public Control {
   public:
     PageControl(std::string name, Control* parent, Bounds bounds)
         : Control(ControlKind::PageControl, std::move(name), parent, bounds) {}
-    Align align = Align::None;
     int PageCount() const { return static_cast<int>(Children().size()); }
     int ActivePageIndex() const { return active_; }
     void SetActivePageIndex(int index);

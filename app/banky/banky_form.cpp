@@ -13,13 +13,11 @@ TfrmBanky::TfrmBanky(ui::Application& app, data::MemTable& banks)
       dsBanky_(banks) {
     SetText("Banky");
     minimizeBox = false;
-    panMain.align = ui::Align::Client;
     panMain.SetTabOrder(0);
     grBanky.columns = {{"Banka", "Nazev", 266}, {text::Cz("Kód banky"), "Kod", 83}};
     grBanky.rowHeight = 17;
     grBanky.source = &dsBanky_;
     grBanky.SetTabOrder(0);
-    panBtn.align = ui::Align::None;
     panBtn.SetTabOrder(1);
     btnOK.SetText("OK");
     btnOK.isDefault = true;
