@@ -18,7 +18,8 @@ void TfrmMain::edtRezovDataPathChange() {
 
 void TfrmMain::edtRezovDataPathBrowse() {
     text::AnsiString start = data::BrowseStartFolder(edtRezovDataPath.Text(), lastBrowsedFolder_);
-    std::optional<text::AnsiString> chosen = App().GetServices().BrowseForFolder(start);
+    std::optional<text::AnsiString> chosen =
+        App().GetServices().BrowseForFolder(start, Cz("Vyberte složku DATA programu Vazuz A3."));
     edtRezovDataPath.SetFocus();
     if (!chosen) return;
     edtRezovDataPath.SetText(*chosen);

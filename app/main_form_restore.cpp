@@ -38,7 +38,8 @@ void TfrmMain::btnObnovitZeZalohyClick() {
     const AnsiString backups = dataFolder + backup::BackupsFolderName();
     const std::optional<AnsiString> chosen = App().GetServices().BrowseForFolder(
         data::DirectoryExists(backups) ? backups
-                                       : data::BrowseStartFolder(dataFolder, lastBrowsedFolder_));
+                                       : data::BrowseStartFolder(dataFolder, lastBrowsedFolder_),
+        Cz("Vyberte složku zálohy ve složce Zálohy záměny kódů."));
     if (!chosen) return;
 
     backup::CheckedBackup checked;

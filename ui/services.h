@@ -44,9 +44,10 @@ class Services {
     // Lets the window system handle what is pending (painting above all).
     virtual void ProcessMessages() = 0;
 
-    // The folder-browse dialog opened on a starting folder; nothing when cancelled.
-    virtual std::optional<text::AnsiString> BrowseForFolder(
-        const text::AnsiString& startFolder) = 0;
+    // The folder-browse dialog opened on a starting folder, with a line that says what to choose;
+    // nothing when cancelled.
+    virtual std::optional<text::AnsiString> BrowseForFolder(const text::AnsiString& startFolder,
+                                                            const text::AnsiString& prompt) = 0;
 
     // Shows a form modally and returns its modal result.
     virtual int ShowModal(Form& form) = 0;

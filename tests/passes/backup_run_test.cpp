@@ -218,6 +218,8 @@ TEST_F(RestoreTest, RestoreBringsBackTheTablesAndMovesThePresentOnesAside) {
 
     ASSERT_EQ(services.browseStarts.size(), 1u);
     EXPECT_EQ(services.browseStarts[0], text::Cz(folder.DataPath() + "Zálohy záměny kódů"));
+    EXPECT_EQ(services.browsePrompts[0],
+              text::Cz("Vyberte složku zálohy ve složce Zálohy záměny kódů."));
     // The agendas in the order of the list.
     std::string agendas;
     for (const std::string& ext : ListedExts()) {

@@ -247,6 +247,7 @@ TEST_F(AgendaListTest, BrowseDialogStartsWhereItShouldAndFillsTheField) {
     services.folderAnswers = {std::nullopt};
     form->edtRezovDataPath.Browse();
     EXPECT_EQ(services.browseStarts.back(), folder.Path());
+    EXPECT_EQ(services.browsePrompts.back(), text::Cz("Vyberte složku DATA programu Vazuz A3."));
 }
 
 }  // namespace

@@ -33,8 +33,9 @@ void HeadlessServices::ProcessMessages() {
 }
 
 std::optional<text::AnsiString> HeadlessServices::BrowseForFolder(
-    const text::AnsiString& startFolder) {
+    const text::AnsiString& startFolder, const text::AnsiString& prompt) {
     browseStarts.push_back(startFolder);
+    browsePrompts.push_back(prompt);
     if (folderAnswers.empty()) {
         Unexpected("folder dialog from " + text::ToUtf8(startFolder));
         return std::nullopt;

@@ -40,6 +40,7 @@ class HeadlessServices : public Services {
     std::vector<ErrorReport> errorReports;
     std::vector<text::AnsiString> openedUrls;
     std::vector<text::AnsiString> browseStarts;
+    std::vector<text::AnsiString> browsePrompts;
     int processMessagesCalls = 0;
     bool quitRequested = false;
 
@@ -48,7 +49,8 @@ class HeadlessServices : public Services {
     void ShowErrorReport(const text::AnsiString& title, const text::AnsiString& message) override;
     void OpenUrl(const text::AnsiString& url) override;
     void ProcessMessages() override;
-    std::optional<text::AnsiString> BrowseForFolder(const text::AnsiString& startFolder) override;
+    std::optional<text::AnsiString> BrowseForFolder(const text::AnsiString& startFolder,
+                                                    const text::AnsiString& prompt) override;
     int ShowModal(Form& form) override;
     void Quit() override;
 

@@ -57,11 +57,13 @@ std::wstring FullPath(const std::wstring& path) {
 
 }  // namespace
 
-std::optional<std::wstring> BrowseForFolder(const std::wstring& startFolder) {
+std::optional<std::wstring> BrowseForFolder(const std::wstring& startFolder,
+                                            const std::wstring& prompt) {
     const std::wstring start = FullPath(startFolder);
     QuietCriticalErrors quiet;
     BROWSEINFOW info{};
     info.hwndOwner = GetActiveWindow();
+    info.lpszTitle = prompt.c_str();
     info.ulFlags = BIF_RETURNONLYFSDIRS;
     info.lpfn = &OnDialogEvent;
     info.lParam = reinterpret_cast<LPARAM>(start.c_str());

@@ -9,6 +9,7 @@ namespace ui::win32 {
 // Opens the dialog modal, centred on the screen, rooted at the desktop, with the starting folder
 // selected; OK is enabled only on an existing folder. Returns the chosen folder (no trailing
 // backslash except a drive's root), or nothing when cancelled.
-std::optional<std::wstring> BrowseForFolder(const std::wstring& startFolder);
+std::optional<std::wstring> BrowseForFolder(const std::wstring& startFolder,
+                                            const std::wstring& prompt);
 
 }  // namespace ui::win32

@@ -71,9 +71,10 @@ void Win32Services::ProcessMessages() {
     }
 }
 
-std::optional<text::AnsiString> Win32Services::BrowseForFolder(
-    const text::AnsiString& startFolder) {
-    const std::optional<std::wstring> chosen = win32::BrowseForFolder(Wide(startFolder));
+std::optional<text::AnsiString> Win32Services::BrowseForFolder(const text::AnsiString& startFolder,
+                                                               const text::AnsiString& prompt) {
+    const std::optional<std::wstring> chosen =
+        win32::BrowseForFolder(Wide(startFolder), Wide(prompt));
     if (!chosen) return std::nullopt;
     return Ansi(*chosen);
 }

@@ -13,7 +13,8 @@ class Win32Services : public Services {
     void ShowErrorReport(const text::AnsiString& title, const text::AnsiString& message) override;
     void OpenUrl(const text::AnsiString& url) override;
     void ProcessMessages() override;
-    std::optional<text::AnsiString> BrowseForFolder(const text::AnsiString& startFolder) override;
+    std::optional<text::AnsiString> BrowseForFolder(const text::AnsiString& startFolder,
+                                                    const text::AnsiString& prompt) override;
     int ShowModal(Form& form) override;
     void Quit() override;
 
