@@ -362,6 +362,20 @@ void FullRun::Restore(const FolderBytes& before) {
     ExpectSameBytes(checks_, afterRun, ReadFolderBytes(checks_, folder_),
                     "the data folder after the refused restore");
 
+    Step("restore while Vazuz A3 holds NET.ACC");
+    if (!checks_.Expect(WriteBytes((folder_ / L"NET.ACC").wstring(), ""), "NET.ACC written")) {
+        return;
+    }
+    const FolderBytes withMarker = ReadFolderBytes(checks_, folder_);
+    {
+        UniqueFile held = HoldExclusively((folder_ / L"NET.ACC").wstring());
+        if (!checks_.Expect(static_cast<bool>(held), "NET.ACC held open")) return;
+        ExpectRestoreRefusedWhileVazuzRuns(s_, runFolder_, {kPreview[0].agenda, kPreview[1].agenda},
+                                           Picture(L"restore-held"));
+    }
+    ExpectSameBytes(checks_, withMarker, ReadFolderBytes(checks_, folder_),
+                    "the data folder after the restore refused while NET.ACC was held");
+
     Step("restore: the run folder");
     if (!RestoreFrom(s_, runFolder_, {kPreview[0].agenda, kPreview[1].agenda},
                      Picture(L"restore"))) {

@@ -14,6 +14,9 @@ namespace {
 constexpr wchar_t kRestoreButton[] = L"Obnovit ze zálohy…";
 constexpr wchar_t kNoBackup[] =
     L"Vybraná složka není platná záloha záměny kódů: chybí soubor zaloha.ini.";
+constexpr wchar_t kVazuzRunning[] =
+    L"Před spuštěním hromadné operace je nutné ukončit na všech stanicích (včetně tohoto "
+    L"počítače) program Vazuz A3.";
 constexpr wchar_t kRestored[] =
     L"Tabulky byly obnoveny ze zálohy. Doporučujeme v programu Vazuz A3 provést reindexaci "
     L"obnovených agend.";
@@ -81,8 +84,11 @@ void ExpectRestoreRefused(Session& s, const std::wstring& shotPrefix) {
     s.ExpectState(kWelcome);
 }
 
-bool RestoreFrom(Session& s, const std::filesystem::path& runFolder,
-                 const std::vector<std::wstring>& agendas, const std::wstring& shotPrefix) {
+namespace {
+
+// The run folder chosen in the browse dialog and the question answered with "&Ano".
+bool ChooseAndConfirm(Session& s, const std::filesystem::path& runFolder,
+                      const std::vector<std::wstring>& agendas, const std::wstring& shotPrefix) {
     Checks& checks = s.checks();
     const std::optional<FolderBrowser> browser = OpenBrowser(s);
     if (!browser) return false;
@@ -102,9 +108,24 @@ bool RestoreFrom(Session& s, const std::filesystem::path& runFolder,
         return false;
     }
     const HWND asked = question->hwnd;
-    checks.Expect(WaitUntil([&] { return !IsWindow(asked); }), "the question closes");
+    return checks.Expect(WaitUntil([&] { return !IsWindow(asked); }), "the question closes");
+}
+
+}  // namespace
+
+bool RestoreFrom(Session& s, const std::filesystem::path& runFolder,
+                 const std::vector<std::wstring>& agendas, const std::wstring& shotPrefix) {
+    if (!ChooseAndConfirm(s, runFolder, agendas, shotPrefix)) return false;
     s.AnswerOk(kInformation, kRestored, shotPrefix + L"-done");
     return s.ExpectState(kWelcome);
+}
+
+void ExpectRestoreRefusedWhileVazuzRuns(Session& s, const std::filesystem::path& runFolder,
+                                        const std::vector<std::wstring>& agendas,
+                                        const std::wstring& shotPrefix) {
+    if (!ChooseAndConfirm(s, runFolder, agendas, shotPrefix)) return;
+    s.AnswerOk(kWarning, kVazuzRunning, shotPrefix + L"-warning-vazuz-running");
+    s.ExpectState(kWelcome);
 }
 
 }  // namespace e2e

@@ -23,4 +23,10 @@ void ExpectRestoreRefused(Session& session, const std::wstring& shotPrefix);
 bool RestoreFrom(Session& session, const std::filesystem::path& runFolder,
                  const std::vector<std::wstring>& agendas, const std::wstring& shotPrefix);
 
+// The same choice and answer while Vazuz A3 holds NET.ACC: the restore is refused with the
+// warning Finish gives, and the wizard stays on page 1.
+void ExpectRestoreRefusedWhileVazuzRuns(Session& session, const std::filesystem::path& runFolder,
+                                        const std::vector<std::wstring>& agendas,
+                                        const std::wstring& shotPrefix);
+
 }  // namespace e2e
