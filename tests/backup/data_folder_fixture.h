@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "data/backup/run_folder.h"
-#include "tests/data/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "text/ansi_text.h"
 
 namespace backup_test {
@@ -34,10 +34,10 @@ class DataFolderTest : public ::testing::Test {
     void SetUp() override { ASSERT_FALSE(folder_.Path().empty()); }
 
     std::filesystem::path Native(const std::string& utf8Relative) const {
-        return std::filesystem::path(folder_.Path()) / utf8Relative;
+        return folder_.Path() / utf8Relative;
     }
     // The data folder in Windows-1250, ending with the separator.
-    std::string DataPath() const { return text::FromUtf8(folder_.Path() + "/"); }
+    std::string DataPath() const { return text::FromUtf8(folder_.Path().string() + "/"); }
     std::string Path(const std::string& utf8Relative) const {
         return DataPath() + text::FromUtf8(utf8Relative);
     }
@@ -90,7 +90,7 @@ class DataFolderTest : public ::testing::Test {
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    data_test::TempFolder folder_;
+    test_support::TempFolder folder_;
 };
 
 }  // namespace backup_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/data/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "text/ansi_text.h"
 
 namespace {
@@ -27,10 +27,10 @@ class FileSystemTest : public ::testing::Test {
     // Entries are made under their UTF-8 names, the way the system holds them; the functions under
     // test see them as Windows-1250.
     std::string Utf8Path(const std::string& utf8Name) const {
-        return folder_.Path() + "/" + utf8Name;
+        return folder_.Path().string() + "/" + utf8Name;
     }
     std::string Path(const std::string& ansiName) const {
-        return folder_.Path() + data::kPathSeparator + ansiName;
+        return folder_.Path().string() + data::kPathSeparator + ansiName;
     }
     void MakeFile(const std::string& utf8Name, mode_t mode = 0644) {
         std::ofstream(Utf8Path(utf8Name)) << "x";
@@ -41,7 +41,7 @@ class FileSystemTest : public ::testing::Test {
         ASSERT_EQ(chmod(Utf8Path(utf8Name).c_str(), mode), 0) << utf8Name;
     }
 
-    data_test::TempFolder folder_;
+    test_support::TempFolder folder_;
 };
 
 TEST_F(FileSystemTest, ExistenceTellsFilesFromFolders) {
@@ -59,7 +59,7 @@ TEST_F(FileSystemTest, ExistenceTellsFilesFromFolders) {
         {Path("file.txt"), true, false},
         {Path("locked.dat"), true, false},
         {Path("folder"), false, true},
-        {folder_.Path(), false, true},
+        {folder_.Path().string(), false, true},
         {Path(text::Cz("Účetní složka")), false, true},
         {Path(text::Cz("Účetní složka") + data::kPathSeparator + text::Cz("Přehled.ini")), true,
          false},

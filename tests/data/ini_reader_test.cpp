@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/data/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "text/ansi_text.h"
 
 namespace {
@@ -131,12 +131,12 @@ class IniFileTest : public ::testing::Test {
 
     // Writes the file under a UTF-8 name and returns its path as the program holds it.
     std::string Write(const std::string& utf8Name, const std::string& bytes) {
-        std::string utf8Path = folder_.Path() + "/" + utf8Name;
+        std::string utf8Path = folder_.Path().string() + "/" + utf8Name;
         std::ofstream(utf8Path, std::ios::binary) << bytes;
         return text::FromUtf8(utf8Path);
     }
 
-    data_test::TempFolder folder_;
+    test_support::TempFolder folder_;
 };
 
 TEST_F(IniFileTest, ReadsTheValueFromAFile) {
@@ -148,15 +148,17 @@ TEST_F(IniFileTest, ReadsTheValueFromAFile) {
 
 TEST_F(IniFileTest, FileWithACzechNameIsFound) {
     std::string path = Write("Účetnictví.ini", "[Directory]\nDataRoot=D:\\DATA\n");
-    EXPECT_EQ(path, folder_.Path() + "/" + text::Cz("Účetnictví.ini"));
+    EXPECT_EQ(path, folder_.Path().string() + "/" + text::Cz("Účetnictví.ini"));
     EXPECT_EQ(data::ReadIniString(path, "Directory", "DataRoot", ""), "D:\\DATA");
 }
 
 TEST_F(IniFileTest, MissingFileOrFolderGivesTheDefault) {
-    EXPECT_EQ(data::ReadIniString(folder_.Path() + "/missing.ini", "S", "K", kDefault), kDefault);
-    EXPECT_EQ(data::ReadIniString(folder_.Path() + "/no/such/dir/x.ini", "S", "K", kDefault),
+    EXPECT_EQ(data::ReadIniString(folder_.Path().string() + "/missing.ini", "S", "K", kDefault),
               kDefault);
-    EXPECT_EQ(data::ReadIniString(folder_.Path(), "S", "K", kDefault), kDefault);
+    EXPECT_EQ(
+        data::ReadIniString(folder_.Path().string() + "/no/such/dir/x.ini", "S", "K", kDefault),
+        kDefault);
+    EXPECT_EQ(data::ReadIniString(folder_.Path().string(), "S", "K", kDefault), kDefault);
     EXPECT_EQ(data::ReadIniString("", "S", "K", kDefault), kDefault);
 }
 

@@ -5,15 +5,16 @@
 
 #include "component/engine/engine.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using engine::EngineError;
 using engine_test::DatFile;
 using engine_test::ReadBytes;
-using engine_test::TempFolder;
 using engine_test::Utf8What;
 using engine_test::WriteBytes;
+using test_support::TempFolder;
 
 // Two fields (C 3 at descriptor offset 32, N 4 at 64), terminator at 96, five records of 8 bytes.
 std::string ValidTableBytes(const std::filesystem::path& folder) {

@@ -1,4 +1,4 @@
-// Temporary folders, raw file bytes and a disk that can be told to fail, for the engine's tests.
+// Raw file bytes and a disk that can be told to fail, for the engine's tests.
 #pragma once
 
 #include <filesystem>
@@ -10,20 +10,6 @@
 #include "component/engine/engine.h"
 
 namespace engine_test {
-
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);

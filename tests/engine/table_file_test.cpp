@@ -4,6 +4,7 @@
 
 #include "component/engine/engine.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/temp_folder.h"
 #include "text/ansi_text.h"
 
 namespace {
@@ -12,8 +13,8 @@ using engine::EngineError;
 using engine::FieldDef;
 using engine_test::DatFile;
 using engine_test::ReadBytes;
-using engine_test::TempFolder;
 using engine_test::Utf8What;
+using test_support::TempFolder;
 using text::Cz;
 
 std::string Today() {

@@ -6,13 +6,14 @@
 
 #include "component/engine/engine.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/temp_folder.h"
 #include "text/ansi_text.h"
 
 namespace {
 
 using engine::Table;
-using engine_test::TempFolder;
 using engine_test::Walk;
+using test_support::TempFolder;
 using text::Cz;
 
 class TableIndexTest : public testing::Test {

@@ -4,13 +4,14 @@
 
 #include "component/engine/engine.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using engine::EngineError;
 using engine::Table;
 using engine_test::DatFile;
-using engine_test::TempFolder;
+using test_support::TempFolder;
 
 class TableOpenTest : public testing::Test {
   protected:

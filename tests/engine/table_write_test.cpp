@@ -2,6 +2,7 @@
 
 #include "component/engine/engine.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -10,8 +11,8 @@ using engine::Table;
 using engine_test::DatFile;
 using engine_test::FailingDisk;
 using engine_test::ReadBytes;
-using engine_test::TempFolder;
 using engine_test::Walk;
+using test_support::TempFolder;
 
 constexpr std::size_t kHeaderLength = 32 + 2 * 32 + 1;
 constexpr std::size_t kRecordLength = 1 + 4 + 6;

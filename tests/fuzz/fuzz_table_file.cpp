@@ -2,8 +2,6 @@
 // an open Table walked from First to the end, every field of every record read, then walked again
 // in the order of an index over all fields. A broken file must be refused with EngineError, and
 // both ways must agree on whether the file is a table and on its live records.
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,36 +10,14 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "component/engine/engine.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using Records = std::vector<std::vector<std::string>>;
-
-// A folder of this process's own under the temporary folder, removed at exit.
-class FuzzFolder {
-  public:
-    FuzzFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "fuzz_table_XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        path_ = pattern;
-    }
-    ~FuzzFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    FuzzFolder(const FuzzFolder&) = delete;
-    FuzzFolder& operator=(const FuzzFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 Records Walk(engine::Table& table, const std::vector<engine::FieldDef>& fields) {
     Records records;
@@ -60,7 +36,8 @@ void Expect(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const FuzzFolder folder;
+    // A folder of this process's own, removed at exit.
+    static const test_support::TempFolder folder;
     const std::filesystem::path table = folder.Path() / "FUZZ";
     {
         std::ofstream out(folder.Path() / "FUZZ.DAT", std::ios::binary | std::ios::trunc);

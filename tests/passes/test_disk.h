@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "component/engine/table.h"
-#include "component/engine/table_file_io.h"
+#include "tests/support/failing_disk.h"
 
 namespace pass_testing {
 
@@ -29,35 +29,17 @@ inline WriteKind KindOf(std::uint64_t offset, std::string_view bytes) {
 // Answers whether a write to `file` is refused.
 using WriteFault = std::function<bool(const std::filesystem::path& file, WriteKind kind)>;
 
-class FaultyFile final : public engine::TableFileIo {
-  public:
-    FaultyFile(std::unique_ptr<engine::TableFileIo> inner, std::filesystem::path file,
-               const WriteFault& fault)
-        : inner_(std::move(inner)), file_(std::move(file)), fault_(fault) {}
-
-    std::optional<std::string> ReadAll() override { return inner_->ReadAll(); }
-
-    bool WriteAt(std::uint64_t offset, std::string_view bytes) override {
-        if (fault_ && fault_(file_, KindOf(offset, bytes))) return false;
-        return inner_->WriteAt(offset, bytes);
-    }
-
-  private:
-    std::unique_ptr<engine::TableFileIo> inner_;
-    std::filesystem::path file_;
-    const WriteFault& fault_;
-};
-
 // The system's table files, noted in `opened` as they are opened, their writes passed through
 // `fault`. Both are the test's and must outlive the connection's use.
 inline engine::Table::FileOpener TestDiskOpener(std::vector<std::filesystem::path>& opened,
                                                 const WriteFault& fault) {
-    return [&opened,
-            &fault](const std::filesystem::path& file) -> std::unique_ptr<engine::TableFileIo> {
+    engine::Table::FileOpener open = test_support::FailingDiskOpener(
+        [&fault](const std::filesystem::path& file, std::uint64_t offset, std::string_view bytes) {
+            return fault && fault(file, KindOf(offset, bytes));
+        });
+    return [&opened, open = std::move(open)](const std::filesystem::path& file) {
         opened.push_back(file);
-        std::unique_ptr<engine::TableFileIo> io = engine::OpenSystemTableFile(file);
-        if (!io) return nullptr;
-        return std::make_unique<FaultyFile>(std::move(io), file, fault);
+        return open(file);
     };
 }
 

@@ -13,7 +13,7 @@
 
 #include "component/engine/table_file.h"
 #include "data/ini_reader.h"
-#include "tests/data/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "text/ansi_text.h"
 #include "tools/sample_data/czech_words.h"
 
@@ -45,7 +45,7 @@ std::string Normalized(const std::string& code) { return text::AnsiUpperCase(tex
 class SampleFolder : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        folder_ = std::make_unique<data_test::TempFolder>();
+        folder_ = std::make_unique<test_support::TempFolder>();
         summaries_ = sample::WriteSampleFolder(Root(), sample::SampleOptions{42, 300, 4});
     }
     static void TearDownTestSuite() { folder_.reset(); }
@@ -53,11 +53,11 @@ class SampleFolder : public testing::Test {
     static std::filesystem::path Root() { return folder_->Path(); }
     static std::filesystem::path Agenda(int i) { return Root() / summaries_[i].folder; }
 
-    static std::unique_ptr<data_test::TempFolder> folder_;
+    static std::unique_ptr<test_support::TempFolder> folder_;
     static std::vector<sample::AgendaSummary> summaries_;
 };
 
-std::unique_ptr<data_test::TempFolder> SampleFolder::folder_;
+std::unique_ptr<test_support::TempFolder> SampleFolder::folder_;
 std::vector<sample::AgendaSummary> SampleFolder::summaries_;
 
 TEST_F(SampleFolder, HoldsTheTablesAndTheAgendaFolders) {
@@ -214,12 +214,12 @@ TEST_F(SampleFolder, AgendaIniGivesTheCompanyNameInWindows1250) {
 class SampleFolderOptions : public testing::Test {
   protected:
     std::filesystem::path Make(const std::string& name, const sample::SampleOptions& options) {
-        std::filesystem::path folder = std::filesystem::path(temp_.Path()) / name;
+        std::filesystem::path folder = temp_.Path() / name;
         summaries_[name] = sample::WriteSampleFolder(folder, options);
         return folder;
     }
 
-    data_test::TempFolder temp_;
+    test_support::TempFolder temp_;
     std::map<std::string, std::vector<sample::AgendaSummary>> summaries_;
 };
 

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "component/engine/engine.h"
-#include "tests/data/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "text/ansi_text.h"
 
 namespace {
@@ -44,11 +44,9 @@ TEST(TableText, TableWithoutRecords) {
 
 class TableDump : public testing::Test {
   protected:
-    std::filesystem::path Table(const std::string& name) {
-        return std::filesystem::path(folder_.Path()) / name;
-    }
+    std::filesystem::path Table(const std::string& name) { return folder_.Path() / name; }
 
-    data_test::TempFolder folder_;
+    test_support::TempFolder folder_;
     std::ostringstream out_;
     std::ostringstream err_;
 };

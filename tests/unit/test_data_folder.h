@@ -1,42 +1,31 @@
 // A Vazuz A3 data folder made for one test in a temporary folder, removed when the test ends.
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "component/engine/table_file.h"
 #include "data/file_system.h"
+#include "tests/support/temp_folder.h"
 #include "text/ansi_text.h"
 
 namespace testing_support {
 
 class TestDataFolder {
   public:
-    TestDataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wizard_XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) root_ = pattern;
-    }
-    ~TestDataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    TestDataFolder(const TestDataFolder&) = delete;
-    TestDataFolder& operator=(const TestDataFolder&) = delete;
-
     // The folder's path without a trailing separator (ASCII, so also its Windows-1250 form).
-    std::string Path() const { return root_.string(); }
+    std::string Path() const { return folder_.Path().string(); }
     // The path as the wizard's DataPath holds it.
     std::string DataPath() const { return Path() + data::kPathSeparator; }
-    std::filesystem::path Native(const std::string& relative) const { return root_ / relative; }
+    std::filesystem::path Native(const std::string& relative) const {
+        return folder_.Path() / relative;
+    }
 
     // An agenda folder; its AGENDA.INI names the company (UTF-8) unless no name is given.
     void AddAgenda(const std::string& folder, const std::optional<std::string>& companyUtf8) {
-        std::filesystem::create_directories(root_ / folder);
+        std::filesystem::create_directories(folder_.Path() / folder);
         if (companyUtf8) {
             WriteFile(folder + "/AGENDA.INI",
                       text::Cz("[Údaje o firmě]\r\nIČO=12345678\r\nNázev-obchodní=" + *companyUtf8 +
@@ -52,13 +41,13 @@ class TestDataFolder {
             ansi.emplace_back();
             for (const auto& value : record) ansi.back().push_back(text::Cz(value));
         }
-        std::filesystem::create_directories((root_ / relative).parent_path());
-        engine::CreateTable(root_ / relative, fields, ansi);
+        std::filesystem::create_directories((folder_.Path() / relative).parent_path());
+        engine::CreateTable(folder_.Path() / relative, fields, ansi);
     }
 
     // Every record of a table as stored, deleted ones marked, values in UTF-8.
     std::vector<std::string> Dump(const std::string& relative) const {
-        engine::RawTable table = engine::ReadTableFile(root_ / relative);
+        engine::RawTable table = engine::ReadTableFile(folder_.Path() / relative);
         std::vector<std::string> rows;
         for (const auto& record : table.records) {
             std::string row = record.deleted ? "*" : "";
@@ -74,12 +63,12 @@ class TestDataFolder {
     void AddProbeTable() const { AddTable("PRISTUP", {{"Jmeno", 'C', 20}}, {{"admin"}}); }
 
     void WriteFile(const std::string& relative, const std::string& bytes) const {
-        std::filesystem::create_directories((root_ / relative).parent_path());
-        std::ofstream(root_ / relative, std::ios::binary) << bytes;
+        std::filesystem::create_directories((folder_.Path() / relative).parent_path());
+        std::ofstream(folder_.Path() / relative, std::ios::binary) << bytes;
     }
 
   private:
-    std::filesystem::path root_;
+    test_support::TempFolder folder_;
 };
 
 }  // namespace testing_support
