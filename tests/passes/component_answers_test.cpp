@@ -33,13 +33,6 @@ const std::vector<std::string> kDeduplicated = {"0|1|111|KB02", "*0|1|111|KB02",
 const std::vector<std::string> kAllKept = {"0|1|111|KB02", "0|1|111|KB02", "0|2|222|KB02",
                                            "0|3|333|KB02", "0|3|333|kb02"};
 
-// Number fields as a component that formats them gives them: right-aligned with two decimals.
-text::AnsiString WithDecimals(const text::AnsiString& field, const text::AnsiString& value) {
-    if (field != "Druh" && field != "CisPartn") return value;
-    const text::AnsiString formatted = value + ".00";
-    return text::AnsiString(formatted.size() < 10 ? 10 - formatted.size() : 0, ' ') + formatted;
-}
-
 struct AnswerCase {
     const char* name;
     std::function<void(Script&)> answers;
@@ -87,13 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Script& s) { s.recordCount = [](long live) { return live + 7; }; },
                    kDeduplicated, true},
         AnswerCase{"TextsWithTheirBlanksAndNumbersWithDecimals",
-                   [](Script& s) {
-                       auto padded = pass_testing::PaddedToWidth({{"Ucet", 30}, {"KodBanky", 11}});
-                       s.formatValue = [padded](const text::AnsiString& field,
-                                                const text::AnsiString& value) {
-                           return WithDecimals(field, padded(field, value));
-                       };
-                   },
+                   [](Script& s) { s.formatValue = pass_testing::PaddedAndWithDecimals; },
                    kDeduplicated, true},
         AnswerCase{"FailedDeleteAnswersZeroAndKeepsTheRow",
                    [](Script& s) {

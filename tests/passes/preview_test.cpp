@@ -125,11 +125,7 @@ TEST_F(PreviewCountsTest, PaddedTextsAndNumbersWithDecimalsCountAsOurOwn) {
     MakeFolder({{"001", "Alfa", kFirms, kAccounts}});
     ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
     // A component that pads texts to their field's length and gives numbers with decimals.
-    auto padded = pass_testing::PaddedToWidth({{"Ucet", 30}, {"KodBanky", 11}});
-    script.formatValue = [padded](const text::AnsiString& field, const text::AnsiString& value) {
-        if (field == "Druh" || field == "CisPartn") return "  " + value + ".00";
-        return padded(field, value);
-    };
+    script.formatValue = pass_testing::PaddedAndWithDecimals;
     FillCodes("KB01", "KB02", "Nová banka");
     Finish({ui::kAnswerOk});
 

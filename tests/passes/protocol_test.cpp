@@ -117,11 +117,7 @@ TEST_F(ProtocolTest, ListsEachAgendasCountsRewrittenAndDeletedAccounts) {
 TEST_F(ProtocolTest, PaddedValuesAreWrittenAsOurComponentGivesThem) {
     MakeFolder({{"001", "Alfa", kFirms, kAccounts}});
     ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
-    auto padded = pass_testing::PaddedToWidth({{"Ucet", 30}, {"KodBanky", 11}});
-    script.formatValue = [padded](const text::AnsiString& field, const text::AnsiString& value) {
-        if (field == "Druh" || field == "CisPartn") return "   " + value + ".00";
-        return padded(field, value);
-    };
+    script.formatValue = pass_testing::PaddedAndWithDecimals;
 
     const std::vector<std::string> lines = RunWithProtocol();
     for (const char* row : {"  1; 19-1234; KB01; KB02", "  0; 1; 19-1234; KB02"}) {

@@ -78,17 +78,16 @@ long ScriptedConnection::SetIndex(const text::AnsiString& expression) {
     return inner_->SetIndex(expression);
 }
 
-std::function<text::AnsiString(const text::AnsiString&, const text::AnsiString&)> PaddedToWidth(
-    std::vector<std::pair<std::string, std::size_t>> widths) {
-    return
-        [widths = std::move(widths)](const text::AnsiString& field, const text::AnsiString& value) {
-            for (const auto& [name, width] : widths) {
-                if (name == field && value.size() < width) {
-                    return value + text::AnsiString(width - value.size(), ' ');
-                }
-            }
-            return value;
-        };
+text::AnsiString PaddedAndWithDecimals(const text::AnsiString& field,
+                                       const text::AnsiString& value) {
+    auto padded = [&value](std::size_t width) {
+        return value.size() < width ? value + text::AnsiString(width - value.size(), ' ') : value;
+    };
+    if (field == "Ucet") return padded(30);
+    if (field == "KodBanky") return padded(11);
+    if (field != "Druh" && field != "CisPartn") return value;
+    const text::AnsiString number = value + ".00";
+    return text::AnsiString(number.size() < 10 ? 10 - number.size() : 0, ' ') + number;
 }
 
 }  // namespace pass_testing

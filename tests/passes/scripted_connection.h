@@ -71,8 +71,9 @@ class ScriptedConnection : public tableaccess::TableConnection {
     Script& script_;
 };
 
-// Text fields padded with blanks to their width, as a component may give them.
-std::function<text::AnsiString(const text::AnsiString&, const text::AnsiString&)> PaddedToWidth(
-    std::vector<std::pair<std::string, std::size_t>> widths);
+// The values of ADUCBAN as another component may give them: Ucet and KodBanky padded with blanks
+// to their fields' lengths, Druh and CisPartn right-aligned with two decimals ("      1.00").
+text::AnsiString PaddedAndWithDecimals(const text::AnsiString& field,
+                                       const text::AnsiString& value);
 
 }  // namespace pass_testing
