@@ -31,8 +31,6 @@ using Snapshot = std::map<std::string, FileState>;
 
 class DataFolderTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_FALSE(folder_.Path().empty()); }
-
     std::filesystem::path Native(const std::string& utf8Relative) const {
         return folder_.Path() / utf8Relative;
     }

@@ -22,8 +22,6 @@ Names Sorted(Names names) {
 
 class FileSystemTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_FALSE(folder_.Path().empty()); }
-
     // Entries are made under their UTF-8 names, the way the system holds them; the functions under
     // test see them as Windows-1250.
     std::string Utf8Path(const std::string& utf8Name) const {

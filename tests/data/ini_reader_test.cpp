@@ -127,8 +127,6 @@ TEST(IniReaderTest, Utf16FileWithByteOrderMarkIsReadAsWindowsReadsIt) {
 
 class IniFileTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_FALSE(folder_.Path().empty()); }
-
     // Writes the file under a UTF-8 name and returns its path as the program holds it.
     std::string Write(const std::string& utf8Name, const std::string& bytes) {
         std::string utf8Path = folder_.Path().string() + "/" + utf8Name;
