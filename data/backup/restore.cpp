@@ -91,40 +91,84 @@ CheckedBackup CheckBackup(FileStore& files, const std::string& folder) {
     return backup;
 }
 
+namespace {
+
+// Puts an agenda back as it was before a restore that failed part-way: the copies already made
+// go (the backup holds them), the files moved aside come back. A step that fails here leaves its
+// file where it is, listed in the aside manifest, so that nothing is lost.
+void UndoRestore(FileStore& files, const std::string& agendaFolder,
+                 const std::string& asideAgendaFolder, const std::vector<std::string>& copied,
+                 const std::vector<std::string>& moved, const std::string& ext,
+                 const std::string& asideFolder, Manifest& aside) {
+    for (const std::string& name : copied) files.RemoveFileIfPossible(agendaFolder + name);
+    for (auto name = moved.rbegin(); name != moved.rend(); ++name) {
+        try {
+            files.Rename(asideAgendaFolder + *name, agendaFolder + *name);
+        } catch (const FileError&) {
+            continue;
+        }
+        const std::string relative = RelativePath(ext, *name);
+        std::erase_if(aside.files,
+                      [&](const BackedUpFile& file) { return file.relative == relative; });
+    }
+    std::erase_if(aside.agendas, [&](const ManifestAgenda& agenda) {
+        return text::AnsiSameText(agenda.ext, ext) &&
+               std::none_of(aside.files.begin(), aside.files.end(),
+                            [&](const BackedUpFile& file) { return SameAgenda(ext, file); });
+    });
+    try {
+        WriteManifest(files, asideFolder, aside);
+    } catch (const FileError&) {
+        // The failure that started the undo is the one the user is told of.
+    }
+}
+
+}  // namespace
+
 void RestoreAgenda(FileStore& files, const CheckedBackup& backup, const std::string& ext,
                    const std::string& asideFolder, Manifest& aside) {
     const std::string agendaFolder = AgendaFolder(backup.dataPath, ext);
     const std::string asideAgendaFolder = BackupAgendaFolder(asideFolder, ext);
-
-    // The manifest is rewritten after every move, so that whatever has been moved is listed even
-    // when a later step fails.
-    for (const std::string& name : files.FileNames(agendaFolder)) {
-        if (!IsAgendaTableFile(name)) continue;
-        const std::string from = agendaFolder + name;
-        const std::string bytes = files.ReadAll(from);
-        files.CreateFolders(asideAgendaFolder);
-        files.Rename(from, asideAgendaFolder + name);
-        const auto sameExt = [&](const ManifestAgenda& agenda) {
-            return text::AnsiSameText(agenda.ext, ext);
-        };
-        if (std::none_of(aside.agendas.begin(), aside.agendas.end(), sameExt)) {
-            const auto& listed = backup.manifest.agendas;
-            const auto named = std::find_if(listed.begin(), listed.end(), sameExt);
-            aside.agendas.push_back(ManifestAgenda{ext, named == listed.end() ? "" : named->name});
+    std::vector<std::string> moved;
+    std::vector<std::string> copied;
+    try {
+        // The manifest is rewritten after every move, so that whatever has been moved is listed
+        // even when a later step fails.
+        for (const std::string& name : files.FileNames(agendaFolder)) {
+            if (!IsAgendaTableFile(name)) continue;
+            const std::string from = agendaFolder + name;
+            const std::string bytes = files.ReadAll(from);
+            files.CreateFolders(asideAgendaFolder);
+            files.Rename(from, asideAgendaFolder + name);
+            moved.push_back(name);
+            const auto sameExt = [&](const ManifestAgenda& agenda) {
+                return text::AnsiSameText(agenda.ext, ext);
+            };
+            if (std::none_of(aside.agendas.begin(), aside.agendas.end(), sameExt)) {
+                const auto& listed = backup.manifest.agendas;
+                const auto named = std::find_if(listed.begin(), listed.end(), sameExt);
+                aside.agendas.push_back(
+                    ManifestAgenda{ext, named == listed.end() ? "" : named->name});
+            }
+            aside.files.push_back(
+                BackedUpFile{RelativePath(ext, name), bytes.size(), Sha256Hex(bytes)});
+            WriteManifest(files, asideFolder, aside);
         }
-        aside.files.push_back(
-            BackedUpFile{RelativePath(ext, name), bytes.size(), Sha256Hex(bytes)});
-        WriteManifest(files, asideFolder, aside);
-    }
 
-    const std::string backupAgendaFolder = BackupAgendaFolder(backup.runFolder, ext);
-    for (const BackedUpFile& file : backup.manifest.files) {
-        if (!SameAgenda(ext, file)) continue;
-        const std::string name = SplitRelativePath(file.relative)->name;
-        const std::string source = backupAgendaFolder + name;
-        if (CopyVerified(files, source, agendaFolder + name).sha256 != file.sha256) {
-            throw FileError(source, text::Cz("soubor se liší od zálohovaného"));
+        const std::string backupAgendaFolder = BackupAgendaFolder(backup.runFolder, ext);
+        for (const BackedUpFile& file : backup.manifest.files) {
+            if (!SameAgenda(ext, file)) continue;
+            const std::string name = SplitRelativePath(file.relative)->name;
+            const std::string source = backupAgendaFolder + name;
+            const std::string digest = CopyVerified(files, source, agendaFolder + name).sha256;
+            copied.push_back(name);
+            if (digest != file.sha256) {
+                throw FileError(source, text::Cz("soubor se liší od zálohovaného"));
+            }
         }
+    } catch (const FileError&) {
+        UndoRestore(files, agendaFolder, asideAgendaFolder, copied, moved, ext, asideFolder, aside);
+        throw;
     }
 }
 

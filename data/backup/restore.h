@@ -28,7 +28,8 @@ CheckedBackup CheckBackup(FileStore& files, const std::string& folder);
 // IsAgendaTableFile takes (also ones the backup does not hold) moves into
 // asideFolder + "Agenda." + ext, then each backed-up file is copied back with CopyVerified. The
 // aside folder gets a manifest of what was moved there, so that it can be restored in turn.
-// FileError when a step fails.
+// FileError when a step fails; the agenda is then put back as it was before, as far as the
+// system lets it (what cannot be moved back stays aside, listed).
 void RestoreAgenda(FileStore& files, const CheckedBackup& backup, const std::string& ext,
                    const std::string& asideFolder, Manifest& aside);
 

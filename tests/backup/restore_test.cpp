@@ -192,7 +192,7 @@ TEST_F(RestoreTest, TheFolderSetAsideRestoresTheStateBeforeTheRestore) {
     EXPECT_EQ(Agendas(), changed);
 }
 
-TEST_F(RestoreTest, AFailedCopyLeavesEveryMovedFileListedAside) {
+TEST_F(RestoreTest, AFailedCopyPutsTheAgendaBackAsItWas) {
     ChangeTables();
     const Snapshot changed = Agendas();
     const backup::CheckedBackup checked = backup::CheckBackup(files_, runFolder_);
@@ -204,13 +204,26 @@ TEST_F(RestoreTest, AFailedCopyLeavesEveryMovedFileListedAside) {
                  backup::FileError);
     EXPECT_TRUE(Temporaries().empty());
 
-    // Nothing is lost: each table file that was there lies aside, listed in its manifest.
-    const backup::Manifest listed = backup::ReadManifest(files_, aside);
-    EXPECT_EQ(listed.files.size(), 5u);
-    for (const backup::BackedUpFile& file : listed.files) {
-        const std::string name = file.relative.substr(file.relative.find('/') + 1);
-        EXPECT_EQ(Read(Relative(aside) + "Agenda.001/" + name), changed.at(file.relative).bytes);
-    }
+    // Every table file is back where it was, and the aside folder lists none of them.
+    EXPECT_EQ(Agendas(), changed);
+    EXPECT_TRUE(asideManifest.files.empty());
+    EXPECT_TRUE(asideManifest.agendas.empty());
+    EXPECT_TRUE(backup::ReadManifest(files_, aside).files.empty());
+}
+
+TEST_F(RestoreTest, AMoveAsideThatFailsPutsBackWhatWasMoved) {
+    ChangeTables();
+    const Snapshot changed = Agendas();
+    const backup::CheckedBackup checked = backup::CheckBackup(files_, runFolder_);
+    const std::string aside = backup::AsideFolder(runFolder_, {2026, 12, 14, 8, 0, 0});
+    backup::Manifest asideManifest;
+    FailingStore store;
+    // The index cannot be moved aside; whatever went before it comes back.
+    store.Inject(FailingStore::Fault::Rename, "AGENDA.001/ADUCBAN.IDX");
+    EXPECT_THROW(backup::RestoreAgenda(store, checked, "001", aside, asideManifest),
+                 backup::FileError);
+    EXPECT_EQ(Agendas(), changed);
+    EXPECT_TRUE(asideManifest.files.empty());
 }
 
 }  // namespace
