@@ -9,13 +9,13 @@
 #include "data/backup/run_folder.h"
 #include "data/backup/table_backup.h"
 #include "tests/backup/agenda_fixture.h"
-#include "tests/backup/failing_store.h"
+#include "tests/support/failing_store.h"
 #include "text/ansi_text.h"
 
 namespace {
 
-using backup_test::FailingStore;
 using backup_test::Snapshot;
+using test_support::FailingStore;
 
 class RestoreTest : public backup_test::AgendaFolderTest {
   protected:

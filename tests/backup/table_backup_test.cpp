@@ -10,12 +10,12 @@
 #include "data/backup/run_folder.h"
 #include "data/backup/sha256.h"
 #include "tests/backup/agenda_fixture.h"
-#include "tests/backup/failing_store.h"
+#include "tests/support/failing_store.h"
 #include "text/ansi_text.h"
 
 namespace {
 
-using backup_test::FailingStore;
+using test_support::FailingStore;
 
 TEST(IsAgendaTableFileTest, TakesTheAddressBookAndBankAccountFilesOnly) {
     struct Case {

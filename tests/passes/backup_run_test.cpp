@@ -9,6 +9,7 @@
 #include "data/backup/manifest.h"
 #include "data/backup/run_folder.h"
 #include "tests/passes/pass_fixture.h"
+#include "tests/support/failing_store.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ using pass_testing::AccountsTable;
 using pass_testing::FirmsTable;
 using pass_testing::kAccounts;
 using pass_testing::kFirms;
+using test_support::FailingStore;
 
 const char kStopped[] = "Operace byla přerušena nebo skončila s chybou.";
 
@@ -110,64 +112,25 @@ TEST_F(BackupRunTest, UntickedBoxCopiesNothingButKeepsTheRecord) {
     EXPECT_NE(Protocol().find("Záloha tabulek: ne\r\n"), std::string::npos);
 }
 
-// The system's files, but writes into the run folder's agenda copies and its free space fail as
-// a test says.
-class FailingFiles : public backup::FileStore {
-  public:
-    backup::FileStore& system = backup::SystemFileStore();
-    bool refuseCopies = false;
-    std::uint64_t freeSpace = std::uint64_t(1) << 40;
-    // Renames refused once this many have been made; negative: none refused.
-    int renamesAllowed = -1;
-
-    std::vector<std::string> FileNames(const std::string& f) override {
-        return system.FileNames(f);
-    }
-    std::vector<std::string> FolderNames(const std::string& f) override {
-        return system.FolderNames(f);
-    }
-    bool FileExists(const std::string& p) override { return system.FileExists(p); }
-    bool FolderExists(const std::string& p) override { return system.FolderExists(p); }
-    void CreateFolders(const std::string& p) override { system.CreateFolders(p); }
-    std::uint64_t FileSize(const std::string& p) override { return system.FileSize(p); }
-    std::string ReadAll(const std::string& p) override { return system.ReadAll(p); }
-    void WriteAll(const std::string& p, std::string_view bytes) override {
-        if (refuseCopies && p.find("Agenda.") != std::string::npos) {
-            throw backup::FileError(p, text::Cz("Disk je plný"));
-        }
-        system.WriteAll(p, bytes);
-    }
-    void Append(const std::string& p, std::string_view bytes) override { system.Append(p, bytes); }
-    backup::FileTimes Times(const std::string& p) override { return system.Times(p); }
-    void SetTimes(const std::string& p, const backup::FileTimes& t) override {
-        system.SetTimes(p, t);
-    }
-    void Rename(const std::string& from, const std::string& to) override {
-        if (renamesAllowed == 0) throw backup::FileError(from, text::Cz("Přístup byl odepřen"));
-        if (renamesAllowed > 0) --renamesAllowed;
-        system.Rename(from, to);
-    }
-    void RemoveFileIfPossible(const std::string& p) override { system.RemoveFileIfPossible(p); }
-    std::uint64_t FreeSpace(const std::string&) override { return freeSpace; }
-};
-
 TEST_F(BackupRunTest, BackupThatFailsStopsTheRunBeforeAnyWrite) {
     struct Case {
         const char* name;
-        void (*arrange)(FailingFiles& files);
+        void (*arrange)(FailingStore& files);
         std::string messageStart;
     } cases[] = {
-        {"too little space", [](FailingFiles& f) { f.freeSpace = 0; },
+        {"too little space", [](FailingStore& f) { f.SetFreeSpace(0); },
          "Error OK: Na disku není dost místa pro zálohu (potřeba 1 MB, volno 0 MB). Záměna nebyla "
          "provedena."},
-        {"a copy cannot be written", [](FailingFiles& f) { f.refuseCopies = true; },
+        // Each copy is written under a temporary name first.
+        {"a copy cannot be written",
+         [](FailingStore& f) { f.Inject(FailingStore::Fault::Write, ".tmp"); },
          "Error OK: Zálohu se nepodařilo vytvořit: "},
     };
     MakeFolder({{"001", "Alfa", kFirms, kAccounts}});
     const auto before = Bytes();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FailingFiles failing;
+        FailingStore failing;
         c.arrange(failing);
         files = &failing;
         services.messages.clear();
@@ -253,7 +216,7 @@ TEST_F(RestoreTest, RestoreBringsBackTheTablesAndMovesThePresentOnesAside) {
 TEST_F(RestoreTest, RestoreThatFailsSaysWhichAgendasAreBackAndLosesNothing) {
     MakeFolder({{"001", "Alfa", kFirms, kAccounts}, {"002", "Beta", kFirms, kAccounts}});
     const auto before = Bytes();
-    FailingFiles failing;
+    FailingStore failing;
     files = &failing;
     ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
     FillCodes("KB01", "KB02", "Nová banka");
@@ -261,13 +224,12 @@ TEST_F(RestoreTest, RestoreThatFailsSaysWhichAgendasAreBackAndLosesNothing) {
     const auto afterRun = Bytes();
     const std::string runFolder = RunFolder();
     const std::string runFolderBelow = RunFolderBelow();
-    // The first agenda's two tables are moved aside and their copies renamed into place; the
-    // second agenda's first move is refused.
-    failing.renamesAllowed = 4;
+    // The second agenda in the list cannot have its bank accounts moved aside.
+    const std::vector<std::string> exts = ListedExts();
+    failing.Inject(FailingStore::Fault::Rename, "AGENDA." + exts[1] + "/ADUCBAN.DAT");
     localTime.minute = 45;
     Restore(runFolder, {ui::kAnswerYes, ui::kAnswerOk});
 
-    const std::vector<std::string> exts = ListedExts();
     auto title = [](const std::string& ext) {
         return std::string(ext == "001" ? "Alfa" : "Beta") + " (" + ext + ")";
     };
@@ -277,7 +239,7 @@ TEST_F(RestoreTest, RestoreThatFailsSaysWhichAgendasAreBackAndLosesNothing) {
     EXPECT_TRUE(error.ends_with(": Přístup byl odepřen.\rObnoveny byly agendy: " + title(exts[0]) +
                                 "\rNeobnoveny zůstaly agendy: " + title(exts[1])))
         << error;
-    // The first agenda is back as before the run, the second as the run left it.
+    // The first agenda is back as before the run, the second whole as the run left it.
     for (const auto& [path, bytes] : Bytes()) {
         const bool first = path.starts_with("AGENDA." + exts[0] + "/");
         EXPECT_TRUE(bytes == (first ? before : afterRun).at(path)) << path;

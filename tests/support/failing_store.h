@@ -7,7 +7,7 @@
 #include "data/backup/file_store.h"
 #include "text/ansi_text.h"
 
-namespace backup_test {
+namespace test_support {
 
 class FailingStore : public backup::FileStore {
   public:
@@ -82,4 +82,4 @@ class FailingStore : public backup::FileStore {
     std::optional<std::uint64_t> freeSpace_;
 };
 
-}  // namespace backup_test
+}  // namespace test_support
