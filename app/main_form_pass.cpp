@@ -25,15 +25,6 @@ AnsiString PlannedRunFolder(const AnsiString& dataPath, const backup::DateTime& 
     return backup::RunFolderBase(dataPath, when, oldCode, newCode) + data::kPathSeparator;
 }
 
-AnsiString BackupFailure(const backup::FileError& error) {
-    AnsiString message = Cz("Zálohu se nepodařilo vytvořit: ");
-    message += error.Path();
-    message += ": ";
-    message += error.SystemText();
-    message += Cz(". Záměna nebyla provedena.");
-    return message;
-}
-
 }  // namespace
 
 backup::FileStore& TfrmMain::Files() { return *setup_.files; }
@@ -115,7 +106,7 @@ TfrmMain::RunOutcome TfrmMain::BackUpAndReplace(passes::PassContext& context,
         observer_.Error(error.what());
         return RunOutcome::Stopped;
     } catch (const backup::FileError& error) {
-        observer_.Error(BackupFailure(error));
+        observer_.Error(backup::BackupFailureText(error));
         return RunOutcome::Stopped;
     }
 
@@ -128,7 +119,7 @@ TfrmMain::RunOutcome TfrmMain::BackUpAndReplace(passes::PassContext& context,
         protocol.Begin({manifest.dateTime, DataPath, oldCode, newCode, manifest.bankName,
                         chkZalohovat.Checked()});
     } catch (const backup::FileError& error) {
-        observer_.Error(BackupFailure(error));
+        observer_.Error(backup::BackupFailureText(error));
         return RunOutcome::Stopped;
     }
     passes::PassContext run = MakePassContext(protocol);

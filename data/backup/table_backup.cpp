@@ -28,7 +28,9 @@ std::string NotEnoughSpace(std::uint64_t needed, std::uint64_t free) {
     return message;
 }
 
-std::string CopyFailed(const FileError& error) {
+}  // namespace
+
+std::string BackupFailureText(const FileError& error) {
     std::string message = text::Cz("Zálohu se nepodařilo vytvořit: ");
     message += error.Path();
     message += ": ";
@@ -36,8 +38,6 @@ std::string CopyFailed(const FileError& error) {
     message += text::Cz(". Záměna nebyla provedena.");
     return message;
 }
-
-}  // namespace
 
 bool IsAgendaTableFile(std::string_view fileName) {
     const std::string_view stem = fileName.substr(0, fileName.find('.'));
@@ -95,7 +95,7 @@ std::vector<BackedUpFile> BackUpTables(FileStore& files, const std::string& data
             copied.push_back(std::move(file));
         }
     } catch (const FileError& error) {
-        throw BackupError(CopyFailed(error));
+        throw BackupError(BackupFailureText(error));
     }
     return copied;
 }

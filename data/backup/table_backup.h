@@ -29,6 +29,9 @@ class BackupError : public std::runtime_error {
     explicit BackupError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// "Zálohu se nepodařilo vytvořit: " + path + ": " + system text + ". Záměna nebyla provedena."
+std::string BackupFailureText(const FileError& error);
+
 // Backs up the table files of the agendas (their extensions; each agenda folder is
 // dataPath + "AGENDA." + ext) into runFolder + "Agenda." + ext. First compares the free space of
 // the run folder's volume with the total size: too little gives "Na disku není dost místa pro
