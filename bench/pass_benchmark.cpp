@@ -16,12 +16,10 @@
 #include <tuple>
 #include <vector>
 
-#include "app/main_form.h"
-#include "app/nahled/nahled_form.h"
+#include "bench/headless_wizard.h"
 #include "component/engine/table_file.h"
 #include "data/file_system.h"
 #include "tableaccess/inprocess_connection.h"
-#include "ui/headless/headless_services.h"
 
 namespace {
 
@@ -164,23 +162,12 @@ double Seconds(Clock::time_point start) {
 
 // The pass as Finish runs it, on the headless backend.
 double TimePass(const DataFolder& folder) {
-    ui::headless::HeadlessServices services;
-    services.messageAnswers = {ui::kAnswerOk};
-    ui::Application application(services);
-    app::MainFormSetup setup;
-    setup.tableConnection = std::make_unique<tableaccess::InProcessConnection>();
-    app::TfrmMain form(application, std::move(setup));
-    form.InitWizard();
-    form.DataPath = folder.DataPath();
-    form.LoadAgendaList();
-    form.edtPuvodniKod.SetText(kOldCode);
-    form.edtNovyKod.SetText(kNewCode);
-    form.edtNovyNazev.SetText(text::Cz("Nová banka"));
-
+    bench::HeadlessWizard wizard(std::make_unique<tableaccess::InProcessConnection>(),
+                                 folder.DataPath(), kOldCode, kNewCode, text::Cz("Nová banka"));
     Clock::time_point start = Clock::now();
-    int result = form.ReplaceBankCode();
+    int result = wizard.form->ReplaceBankCode();
     double seconds = Seconds(start);
-    if (result != 0 || services.messages.size() != 1) {
+    if (result != 0 || wizard.services.messages.size() != 1) {
         std::fprintf(stderr, "the pass did not run to its end\n");
         std::exit(1);
     }
@@ -190,28 +177,14 @@ double TimePass(const DataFolder& folder) {
 // Finish as the user presses it: the backup when asked for, the preview, its dialog carried out,
 // then the pass with its protocol.
 double TimeFinish(const DataFolder& folder, bool backUp) {
-    ui::headless::HeadlessServices services;
-    services.messageAnswers = {ui::kAnswerOk};
-    services.modalScripts.push_back(
-        [](ui::Form& shown) { dynamic_cast<app::TfrmNahled&>(shown).btnProvest.Click(); });
-    ui::Application application(services);
-    app::MainFormSetup setup;
-    setup.tableConnection = std::make_unique<tableaccess::InProcessConnection>();
-    app::TfrmMain form(application, std::move(setup));
-    form.InitWizard();
-    form.DataPath = folder.DataPath();
-    form.LoadAgendaList();
-    form.pgcMain.SetActivePageIndex(2);
-    form.edtPuvodniKod.SetText(kOldCode);
-    form.edtNovyKod.SetText(kNewCode);
-    form.edtNovyNazev.SetText(text::Cz("Nová banka"));
-    form.chkZalohovat.SetChecked(backUp);
-
+    bench::HeadlessWizard wizard(std::make_unique<tableaccess::InProcessConnection>(),
+                                 folder.DataPath(), kOldCode, kNewCode, text::Cz("Nová banka"));
+    wizard.form->chkZalohovat.SetChecked(backUp);
     Clock::time_point start = Clock::now();
-    form.btnDalsi.Click();
+    wizard.form->btnDalsi.Click();
     double seconds = Seconds(start);
-    if (!services.modalScripts.empty() || services.messages.size() != 1 ||
-        form.btnDalsi.Enabled()) {
+    if (!wizard.services.modalScripts.empty() || wizard.services.messages.size() != 1 ||
+        wizard.form->btnDalsi.Enabled()) {
         std::fprintf(stderr, "Finish did not preview and run to its end\n");
         std::exit(1);
     }

@@ -17,14 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "app/main_form.h"
-#include "app/nahled/nahled_form.h"
+#include "bench/headless_wizard.h"
 #include "bench/win32/call_trace.h"
 #include "bench/win32/timed_connection.h"
 #include "bench/win32/work_folder.h"
 #include "component/engine/table.h"
 #include "tableaccess/win32/com_connection.h"
-#include "ui/headless/headless_services.h"
 #include "win32/owners.h"
 
 namespace {
@@ -46,24 +44,16 @@ double Seconds(Clock::duration duration) { return std::chrono::duration<double>(
 // The pass as Finish runs it, on the headless backend, over `connection`; its seconds.
 double TimePass(const bench::WorkFolder& folder,
                 std::unique_ptr<tableaccess::TableConnection> connection) {
-    ui::headless::HeadlessServices services;
-    services.messageAnswers = {ui::kAnswerOk};
-    services.onUnexpected = [](const std::string& what) { Fail("the pass asked for " + what); };
-    ui::Application application(services);
-    app::MainFormSetup setup;
-    setup.tableConnection = std::move(connection);
-    app::TfrmMain form(application, std::move(setup));
-    form.InitWizard();
-    form.DataPath = folder.DataPath();
-    form.LoadAgendaList();
-    form.edtPuvodniKod.SetText(kOldCode);
-    form.edtNovyKod.SetText(kNewCode);
-    form.edtNovyNazev.SetText(Cz(kBankName));
-
+    bench::HeadlessWizard wizard(std::move(connection), folder.DataPath(), kOldCode, kNewCode,
+                                 Cz(kBankName));
+    wizard.services.onUnexpected = [](const std::string& what) {
+        Fail("the pass asked for " + what);
+    };
     const Clock::time_point start = Clock::now();
-    const int result = form.ReplaceBankCode();
+    const int result = wizard.form->ReplaceBankCode();
     const double seconds = Seconds(Clock::now() - start);
-    if (result != 0 || services.messages.size() != 1 || !services.errorReports.empty()) {
+    if (result != 0 || wizard.services.messages.size() != 1 ||
+        !wizard.services.errorReports.empty()) {
         Fail("the pass did not run to its end");
     }
     return seconds;
@@ -73,29 +63,17 @@ double TimePass(const bench::WorkFolder& folder,
 // backup when asked for, then the pass; its seconds.
 double TimeFinish(const bench::WorkFolder& folder,
                   std::unique_ptr<tableaccess::TableConnection> connection, bool backUp) {
-    ui::headless::HeadlessServices services;
-    services.messageAnswers = {ui::kAnswerOk};
-    services.modalScripts.push_back(
-        [](ui::Form& shown) { dynamic_cast<app::TfrmNahled&>(shown).btnProvest.Click(); });
-    services.onUnexpected = [](const std::string& what) { Fail("Finish asked for " + what); };
-    ui::Application application(services);
-    app::MainFormSetup setup;
-    setup.tableConnection = std::move(connection);
-    app::TfrmMain form(application, std::move(setup));
-    form.InitWizard();
-    form.DataPath = folder.DataPath();
-    form.LoadAgendaList();
-    form.pgcMain.SetActivePageIndex(2);
-    form.edtPuvodniKod.SetText(kOldCode);
-    form.edtNovyKod.SetText(kNewCode);
-    form.edtNovyNazev.SetText(Cz(kBankName));
-    form.chkZalohovat.SetChecked(backUp);
-
+    bench::HeadlessWizard wizard(std::move(connection), folder.DataPath(), kOldCode, kNewCode,
+                                 Cz(kBankName));
+    wizard.services.onUnexpected = [](const std::string& what) {
+        Fail("Finish asked for " + what);
+    };
+    wizard.form->chkZalohovat.SetChecked(backUp);
     const Clock::time_point start = Clock::now();
-    form.btnDalsi.Click();
+    wizard.form->btnDalsi.Click();
     const double seconds = Seconds(Clock::now() - start);
-    if (!services.modalScripts.empty() || services.messages.size() != 1 ||
-        !services.errorReports.empty() || form.btnDalsi.Enabled()) {
+    if (!wizard.services.modalScripts.empty() || wizard.services.messages.size() != 1 ||
+        !wizard.services.errorReports.empty() || wizard.form->btnDalsi.Enabled()) {
         Fail("Finish did not preview and run to its end");
     }
     return seconds;
