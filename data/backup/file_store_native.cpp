@@ -1,6 +1,5 @@
 // The native store: POSIX calls on UTF-8 paths. The system's texts are its English strerror
 // messages; only the tests see them.
-#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
@@ -9,19 +8,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
 
 #include "data/backup/file_store.h"
+#include "data/backup/folder_entries.h"
 #include "data/file_system.h"
 #include "text/ansi_text.h"
 
 namespace backup {
 namespace {
-
-struct DirCloser {
-    void operator()(DIR* dir) const { closedir(dir); }
-};
-using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
 // An open file descriptor, closed when it goes.
 class Descriptor {
@@ -68,26 +62,6 @@ struct stat StatOrFail(const std::string& path) {
     return info;
 }
 
-bool IsKind(const std::string& path, bool folder) {
-    struct stat info {};
-    return stat(Native(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode) == folder;
-}
-
-std::vector<std::string> Entries(const std::string& folder, bool folders) {
-    std::vector<std::string> names;
-    DirHandle dir(opendir(Native(folder).c_str()));
-    if (!dir) return names;
-    std::string prefix = folder;
-    if (!prefix.empty() && prefix.back() != data::kPathSeparator) prefix += data::kPathSeparator;
-    while (const dirent* entry = readdir(dir.get())) {
-        const std::string_view utf8 = entry->d_name;
-        if (utf8 == "." || utf8 == "..") continue;
-        std::string name = text::FromUtf8(utf8);
-        if (IsKind(prefix + name, folders)) names.push_back(std::move(name));
-    }
-    return names;
-}
-
 void WriteOut(const std::string& path, int flags, std::string_view bytes) {
     Descriptor file(open(Native(path).c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
     if (file.get() < 0) Fail(path, errno);
@@ -103,13 +77,13 @@ void WriteOut(const std::string& path, int flags, std::string_view bytes) {
 class NativeFileStore : public FileStore {
   public:
     std::vector<std::string> FileNames(const std::string& folder) override {
-        return Entries(folder, false);
+        return FolderEntries(folder, false);
     }
     std::vector<std::string> FolderNames(const std::string& folder) override {
-        return Entries(folder, true);
+        return FolderEntries(folder, true);
     }
-    bool FileExists(const std::string& path) override { return IsKind(path, false); }
-    bool FolderExists(const std::string& path) override { return IsKind(path, true); }
+    bool FileExists(const std::string& path) override { return data::FileExists(path); }
+    bool FolderExists(const std::string& path) override { return data::DirectoryExists(path); }
 
     void CreateFolders(const std::string& path) override {
         // Each prefix that ends before a separator is a parent; the root's "" is skipped.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/backup/file_store.h"
+#include "data/backup/folder_entries.h"
 #include "data/file_system.h"
 #include "text/ansi_text.h"
 #include "win32/owners.h"
@@ -14,7 +15,6 @@ namespace backup {
 namespace {
 
 using UniqueFile = win32::Unique<HANDLE, win32::Calls<CloseHandle>>;
-using UniqueFind = win32::Unique<HANDLE, win32::Calls<FindClose>>;
 
 // Reads and writes go in pieces that a DWORD count can hold.
 constexpr DWORD kChunk = 1 << 20;
@@ -50,38 +50,12 @@ std::string SystemText(DWORD error) {
     throw FileError(path, SystemText(error));
 }
 
-bool IsKind(const std::string& path, bool folder) {
-    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) == folder;
-}
-
 UniqueFile Open(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
     const std::wstring wide = Wide(path);
     const HANDLE handle = CreateFileW(wide.c_str(), access, share, nullptr, disposition,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) Fail(path);
     return UniqueFile(handle);
-}
-
-std::vector<std::string> Entries(const std::string& folder, bool folders) {
-    std::vector<std::string> names;
-    std::string pattern = folder;
-    if (!pattern.empty() && pattern.back() != data::kPathSeparator) pattern += data::kPathSeparator;
-    pattern += '*';
-    const std::wstring wide = Wide(pattern);
-    WIN32_FIND_DATAW found{};
-    const HANDLE first =
-        FindFirstFileExW(wide.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
-    if (first == INVALID_HANDLE_VALUE) return names;
-    UniqueFind search(first);
-    do {
-        const std::wstring_view name = found.cFileName;
-        if (name == L"." || name == L"..") continue;
-        if (((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) != folders) continue;
-        names.push_back(text::FromUtf16(std::u16string(name.begin(), name.end())));
-    } while (FindNextFileW(search.get(), &found));
-    return names;
 }
 
 void WriteOut(const std::string& path, HANDLE file, std::string_view bytes) {
@@ -108,13 +82,13 @@ FILETIME FileTime(std::uint64_t value) {
 class Win32FileStore : public FileStore {
   public:
     std::vector<std::string> FileNames(const std::string& folder) override {
-        return Entries(folder, false);
+        return FolderEntries(folder, false);
     }
     std::vector<std::string> FolderNames(const std::string& folder) override {
-        return Entries(folder, true);
+        return FolderEntries(folder, true);
     }
-    bool FileExists(const std::string& path) override { return IsKind(path, false); }
-    bool FolderExists(const std::string& path) override { return IsKind(path, true); }
+    bool FileExists(const std::string& path) override { return data::FileExists(path); }
+    bool FolderExists(const std::string& path) override { return data::DirectoryExists(path); }
 
     void CreateFolders(const std::string& path) override {
         std::string folder = path;
