@@ -192,38 +192,34 @@ TEST_F(RestoreTest, TheFolderSetAsideRestoresTheStateBeforeTheRestore) {
     EXPECT_EQ(Agendas(), changed);
 }
 
-TEST_F(RestoreTest, AFailedCopyPutsTheAgendaBackAsItWas) {
+TEST_F(RestoreTest, AStepThatFailsPutsTheAgendaBackAsItWas) {
+    struct Case {
+        const char* name;
+        // The rename that fails: of a copy into place, or of a present file aside.
+        const char* pathEnd;
+    } cases[] = {
+        {"a copy cannot be put in place", "AGENDA.001/ADUCBAN.MEM.tmp"},
+        {"the index cannot be moved aside", "AGENDA.001/ADUCBAN.IDX"},
+    };
     ChangeTables();
     const Snapshot changed = Agendas();
     const backup::CheckedBackup checked = backup::CheckBackup(files_, runFolder_);
     const std::string aside = backup::AsideFolder(runFolder_, {2026, 12, 14, 8, 0, 0});
-    backup::Manifest asideManifest;
-    FailingStore store;
-    store.Inject(FailingStore::Fault::Rename, "AGENDA.001/ADUCBAN.MEM.tmp");
-    EXPECT_THROW(backup::RestoreAgenda(store, checked, "001", aside, asideManifest),
-                 backup::FileError);
-    EXPECT_TRUE(Temporaries().empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backup::Manifest asideManifest;
+        FailingStore store;
+        store.Inject(FailingStore::Fault::Rename, c.pathEnd);
+        EXPECT_THROW(backup::RestoreAgenda(store, checked, "001", aside, asideManifest),
+                     backup::FileError);
+        EXPECT_TRUE(Temporaries().empty());
 
-    // Every table file is back where it was, and the aside folder lists none of them.
-    EXPECT_EQ(Agendas(), changed);
-    EXPECT_TRUE(asideManifest.files.empty());
-    EXPECT_TRUE(asideManifest.agendas.empty());
-    EXPECT_TRUE(backup::ReadManifest(files_, aside).files.empty());
-}
-
-TEST_F(RestoreTest, AMoveAsideThatFailsPutsBackWhatWasMoved) {
-    ChangeTables();
-    const Snapshot changed = Agendas();
-    const backup::CheckedBackup checked = backup::CheckBackup(files_, runFolder_);
-    const std::string aside = backup::AsideFolder(runFolder_, {2026, 12, 14, 8, 0, 0});
-    backup::Manifest asideManifest;
-    FailingStore store;
-    // The index cannot be moved aside; whatever went before it comes back.
-    store.Inject(FailingStore::Fault::Rename, "AGENDA.001/ADUCBAN.IDX");
-    EXPECT_THROW(backup::RestoreAgenda(store, checked, "001", aside, asideManifest),
-                 backup::FileError);
-    EXPECT_EQ(Agendas(), changed);
-    EXPECT_TRUE(asideManifest.files.empty());
+        // Every table file is back where it was, and the aside folder lists none of them.
+        EXPECT_EQ(Agendas(), changed);
+        EXPECT_TRUE(asideManifest.files.empty());
+        EXPECT_TRUE(asideManifest.agendas.empty());
+        EXPECT_TRUE(backup::ReadManifest(files_, aside).files.empty());
+    }
 }
 
 }  // namespace

@@ -148,17 +148,13 @@ TEST(WholeNumberTest, AcceptsTheFormsAComponentMayGiveAndNothingElse) {
     }
 }
 
-// Kind and partner stored as texts, so that rows can hold what no number field would.
-const std::vector<engine::FieldDef> kTextNumberFields = {
-    {"Druh", 'C', 6}, {"CisPartn", 'C', 8}, {"Ucet", 'C', 30}, {"KodBanky", 'C', 11}};
-
 class RemovalCountTest : public ::testing::Test {
   protected:
     testing_support::TestDataFolder folder;
 };
 
 TEST_F(RemovalCountTest, RowsWithoutWholeKindOrPartnerSurviveAndAreCounted) {
-    folder.AddTable("ADUCBAN", kTextNumberFields,
+    folder.AddTable("ADUCBAN", pass_testing::kTextNumberFields,
                     {{"0", "1", "111", "KB02"},
                      {"0", "1", "111", "KB02"},
                      {"", "2", "222", "KB02"},

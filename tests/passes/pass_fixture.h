@@ -29,6 +29,10 @@ inline const std::vector<engine::FieldDef> kFirmFields = {
 inline const std::vector<engine::FieldDef> kAccountFields = {
     {"Druh", 'N', 2}, {"CisPartn", 'N', 8}, {"Ucet", 'C', 30}, {"KodBanky", 'C', 11}};
 
+// ADUCBAN with kind and partner stored as texts, so that rows can hold what no number field would.
+inline const std::vector<engine::FieldDef> kTextNumberFields = {
+    {"Druh", 'C', 6}, {"CisPartn", 'C', 8}, {"Ucet", 'C', 30}, {"KodBanky", 'C', 11}};
+
 // An agenda's tables before and after a pass that turns KB01 into KB02 named "Nová banka": two
 // firms match, and in the accounts one row becomes a repeat of the row before it.
 inline const Rows kFirms = {

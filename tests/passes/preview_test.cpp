@@ -133,13 +133,9 @@ TEST_F(PreviewCountsTest, PaddedTextsAndNumbersWithDecimalsCountAsOurOwn) {
     EXPECT_EQ(MessageLog(), std::vector<std::string>{Done(2, 2, 1)});
 }
 
-// Kind and partner as texts, so that rows can hold what no number field would.
-const std::vector<engine::FieldDef> kTextNumberFields = {
-    {"Druh", 'C', 6}, {"CisPartn", 'C', 8}, {"Ucet", 'C', 30}, {"KodBanky", 'C', 11}};
-
 TEST_F(PreviewCountsTest, RowsWithoutWholeNumbersAreCountedApartAndNamedInTheSummary) {
     MakeFolder({{"001", "Alfa", kOneFirm, std::nullopt}});
-    folder.AddTable(AccountsTable("001"), kTextNumberFields,
+    folder.AddTable(AccountsTable("001"), pass_testing::kTextNumberFields,
                     {{"0", "1", "19-1", "KB01"},
                      {"0", "1", "19-1", "KB02"},
                      {"x", "1", "19-1", "KB02"},
