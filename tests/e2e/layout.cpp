@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/e2e/design_scale.h"
 #include "tests/e2e/owned.h"
 #include "tests/e2e/window_font.h"
 
@@ -11,7 +12,8 @@ namespace e2e {
 
 namespace {
 
-enum class Caption { Exact, Prefix, NonEmpty, Any };
+// AfterBlanks: a paragraph under a run-in heading, whose opening blanks the window counts.
+enum class Caption { Exact, AfterBlanks, NonEmpty, Any };
 
 // A control of the given size, or a label that takes the size of its text in the window's
 // font (regular, bold or underlined); the layout's sizes for those are measured on Windows.
@@ -29,10 +31,6 @@ struct Expected {
 
 constexpr Caption kExact = Caption::Exact;
 constexpr Size kGiven = Size::Given;
-
-// Label1 and Label16 open with the blanks that the bold Label13 and Label17 lie over.
-const std::wstring kBlanks24(24, L' ');
-const std::wstring kBlanks56(56, L' ');
 
 const Expected kControls[] = {
     {"Image1", Area::Banner, L"Static", 0, 0, 518, 64, kGiven, Caption::Any, {}},
@@ -63,11 +61,12 @@ const Expected kControls[] = {
      L"aktualizovat bankovní spojení vašich dodavatelů. Před pokračováním je důrazně "
      L"doporučeno provést reindexaci a poté zálohu všech agend, v kterých budete hromadnou "
      L"záměnu provádět."},
-    {"Label1", Area::Page1, L"Static", 8, 112, 497, 33, kGiven, Caption::Prefix, kBlanks24},
+    {"Label1", Area::Page1, L"Static", 8, 112, 497, 33, kGiven, Caption::AfterBlanks,
+     L"změny se zapisují přímo do tabulek vybraných agend a nelze je vzít zpět."},
     {"Label13", Area::Page1, L"Static", 8, 112, 70, 13, Size::BoldText, kExact, L"Upozornění:"},
     {"Label11", Area::Page1, L"Static", 8, 230, 497, 29, kGiven, kExact,
      L"Máte-li provedenou aktuální zálohu všech agend, ukončete program Vazuz A3 na všech "
-     L"stanicích         a pokračujte tlačítkem Další."},
+     L"stanicích a pokračujte tlačítkem Další."},
     {"btnObnovitZeZalohy", Area::Page1, L"Button", 8, 184, 130, 25, kGiven, kExact,
      L"Obnovit ze zálohy…"},
     {"Label4", Area::Page2, L"Static", 8, 8, 448, 13, kGiven, kExact,
@@ -96,8 +95,8 @@ const Expected kControls[] = {
      L"kód banky\". Pokud nalezne shodu, dosadí do adresy nový kód banky z políčka \"Zaměnit "
      L"za\" a vyplní také políčko \"Název banky\". Při porovnávání kódů se ignoruje velikost "
      L"písmen a případné mezery na začátku či na konci řetězce."},
-    {"Label16", Area::Page3, L"Static", 8, 176, 494, 49, kGiven, kExact,
-     kBlanks56 + L"Utilita rovněž nemění žádné jiné databáze programu (např. příkazy k úhradě, "
+    {"Label16", Area::Page3, L"Static", 8, 176, 494, 49, kGiven, Caption::AfterBlanks,
+     L"Utilita rovněž nemění žádné jiné databáze programu (např. příkazy k úhradě, "
                  L"nastavení homebankingu, apod.) - v těchto modulech je nutné případnou změnu "
                  L"bankovního kódu provést ručně."},
     {"Label17", Area::Page3, L"Static", 8, 176, 166, 13, Size::BoldText, kExact,
@@ -121,8 +120,9 @@ bool CaptionMatches(const Expected& expected, const std::wstring& text) {
     switch (expected.match) {
         case Caption::Exact:
             return text == expected.caption;
-        case Caption::Prefix:
-            return text.rfind(expected.caption, 0) == 0;
+        case Caption::AfterBlanks:
+            return text.size() > expected.caption.size() && text[0] == L' ' &&
+                   text.substr(text.find_first_not_of(L' ')) == expected.caption;
         case Caption::NonEmpty:
             return !text.empty();
         case Caption::Any:
@@ -150,14 +150,15 @@ void CheckControl(Checks& checks, const WizardWindow& window, const Expected& e)
             break;
         }
     }
-    if (!checks.Expect(match != nullptr, Where(e) + ": no " + Utf8(e.className) + " control at (" +
+    if (!checks.Expect(match != nullptr, Where(e) + ": no " + Utf8(e.className) +
+                                             " control at the layout's (" +
                                              std::to_string(e.left) + "," + std::to_string(e.top) +
                                              ")")) {
         return;
     }
     const std::wstring text = Text(match);
     const Rect place = window.RectIn(match, e.area);
-    Rect wanted{e.left, e.top, e.width, e.height};
+    Rect wanted = Scaled(Rect{e.left, e.top, e.width, e.height});
     if (e.size != Size::Given) {
         const Rect measured = TextSize(text, e.size);
         wanted.width = measured.width;
@@ -189,7 +190,7 @@ void CheckFolderField(Checks& checks, const WizardWindow& window) {
     for (const Child& child : Descendants(window.AreaWindow(Area::Page2))) {
         if (!ClassIs(child.className, L"Button")) continue;
         const Rect b = window.RectIn(child.hwnd, Area::Page2);
-        if (b.top >= 24 && b.top + b.height <= 24 + 21 && b.left > edit.left) {
+        if (b.top >= Scaled(24) && b.top + b.height <= Scaled(24 + 21) && b.left > edit.left) {
             RECT r{b.left, b.top, b.left + b.width, b.top + b.height};
             UnionRect(&whole, &whole, &r);
             browse = true;
@@ -197,7 +198,7 @@ void CheckFolderField(Checks& checks, const WizardWindow& window) {
     }
     checks.Expect(browse, "edtRezovDataPath (page 2): no browse button inside the field's row");
     const Rect field{whole.left, whole.top, whole.right - whole.left, whole.bottom - whole.top};
-    checks.Expect(field == Rect{8, 24, 497, 21},
+    checks.Expect(field == Scaled(Rect{8, 24, 497, 21}),
                   "edtRezovDataPath (page 2): edit and browse button expected (8,24) 497x21, "
                   "found " +
                       Describe(field));
@@ -211,7 +212,7 @@ void CheckCheckList(Checks& checks, const WizardWindow& window) {
         return;
     }
     const Rect place = window.RectIn(lists.front(), Area::Page2);
-    checks.Expect(place == Rect{8, 80, 497, 169},
+    checks.Expect(place == Scaled(Rect{8, 80, 497, 169}),
                   "clbSeznamAgend (page 2): expected (8,80) 497x169, found " + Describe(place));
 }
 
@@ -220,7 +221,7 @@ void CheckProgressBar(Checks& checks, const WizardWindow& window) {
     std::vector<HWND> bars = window.At(Area::Page3, PROGRESS_CLASSW, 8, 227);
     if (!checks.Expect(!bars.empty(), "pbPrubeh (page 3): no progress bar at (8,227)")) return;
     const Rect place = window.RectIn(bars.front(), Area::Page3);
-    checks.Expect(place == Rect{8, 227, 494, 11},
+    checks.Expect(place == Scaled(Rect{8, 227, 494, 11}),
                   "pbPrubeh (page 3): expected (8,227) 494x11, found " + Describe(place));
     checks.Expect((GetWindowLongPtrW(bars.front(), GWL_STYLE) & WS_VISIBLE) == 0,
                   "pbPrubeh (page 3): hidden before Finish");
@@ -230,13 +231,12 @@ void CheckProgressBar(Checks& checks, const WizardWindow& window) {
 
 void CheckWindowFrame(Checks& checks, const WizardWindow& window) {
     HWND main = window.Main();
-    checks.ExpectEqual(GetDeviceCaps(ScreenDc().get(), LOGPIXELSY), 96L,
-                       "screen resolution in dpi (the layout is given at 96)");
     checks.ExpectEqual(Text(main), kWizardTitle, "title");
     const Rect client = ClientSize(main);
-    checks.Expect(client.width == 519 && client.height == 377,
-                  "client area expected 519x377, found " + std::to_string(client.width) + "x" +
-                      std::to_string(client.height));
+    checks.Expect(client.width == Scaled(519) && client.height == Scaled(377),
+                  "client area expected " + std::to_string(Scaled(519)) + "x" +
+                      std::to_string(Scaled(377)) + " (519x377 at 96 dpi), found " +
+                      std::to_string(client.width) + "x" + std::to_string(client.height));
     const LONG_PTR style = GetWindowLongPtrW(main, GWL_STYLE);
     checks.Expect((style & WS_SYSMENU) && (style & WS_MINIMIZEBOX),
                   "title bar with system menu and minimise box");
@@ -262,9 +262,9 @@ void CheckLayout(Checks& checks, const WizardWindow& window) {
             continue;
         }
         const Rect place = RectIn(areaWindow, window.Main());
-        checks.Expect(place == a.rect, std::string(AreaName(a.area)) + ": expected " +
-                                           Describe(a.rect) + " in the window, found " +
-                                           Describe(place));
+        checks.Expect(place == Scaled(a.rect), std::string(AreaName(a.area)) + ": expected " +
+                                                   Describe(Scaled(a.rect)) +
+                                                   " in the window, found " + Describe(place));
     }
     for (const Expected& e : kControls) {
         if (window.AreaWindow(e.area)) CheckControl(checks, window, e);

@@ -1,4 +1,5 @@
-// The main window's layout at 96 dpi: every control's class, place, size and fixed caption.
+// The main window's layout, given at 96 dpi and scaled to the layout's resolution: every
+// control's class, place, size and fixed caption.
 #pragma once
 
 #include "tests/e2e/checks.h"

@@ -1,5 +1,6 @@
 #include "tests/e2e/window_font.h"
 
+#include "tests/e2e/design_scale.h"
 #include "tests/e2e/owned.h"
 
 namespace e2e {
@@ -7,7 +8,7 @@ namespace e2e {
 Rect TextExtent(const std::wstring& text, FontStyle style) {
     ScreenDc screen;
     LOGFONTW font{};
-    font.lfHeight = -MulDiv(8, GetDeviceCaps(screen.get(), LOGPIXELSY), 72);
+    font.lfHeight = -MulDiv(8, LayoutDpi(), 72);
     font.lfWeight = style == FontStyle::Bold ? FW_BOLD : FW_NORMAL;
     font.lfUnderline = style == FontStyle::Underlined;
     font.lfCharSet = EASTEUROPE_CHARSET;

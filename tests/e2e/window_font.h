@@ -1,5 +1,5 @@
 // Text measured as the program draws it: in the window's font, "MS Sans Serif" 8 pt with the
-// Central European character set, regular, bold or underlined.
+// Central European character set, regular, bold or underlined, at the layout's resolution.
 #pragma once
 
 #include <string>

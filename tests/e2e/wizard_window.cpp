@@ -1,5 +1,7 @@
 #include "tests/e2e/wizard_window.h"
 
+#include "tests/e2e/design_scale.h"
+
 namespace e2e {
 
 namespace {
@@ -78,7 +80,8 @@ std::vector<HWND> WizardWindow::At(Area area, const std::wstring& className, lon
     for (const Child& child : Descendants(areaWindow)) {
         if (!ClassIs(child.className, className)) continue;
         const Rect place = RectIn(child.hwnd, area);
-        if (place.left == x && place.top == y && (!caption || child.text == *caption)) {
+        if (place.left == Scaled(x) && place.top == Scaled(y) &&
+            (!caption || child.text == *caption)) {
             found.push_back(child.hwnd);
         }
     }

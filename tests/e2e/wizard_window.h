@@ -28,8 +28,8 @@ class WizardWindow {
     // The place of a window in the client area of an area's window.
     Rect RectIn(HWND hwnd, Area area) const;
 
-    // The controls of the class whose top-left corner lies at (x, y) of the area, with this
-    // caption when one is given.
+    // The controls of the class whose top-left corner lies at the layout's (x, y) of the area,
+    // with this caption when one is given.
     std::vector<HWND> At(Area area, const std::wstring& className, long x, long y,
                          const std::wstring* caption = nullptr) const;
     // The first control of the class with exactly this caption, anywhere in the window.
