@@ -135,9 +135,10 @@ void TfrmMain::LayOut() {
     Fixed(Label1, true);
     Label13.SetText(Cz("Upozornění:"));
     Overlay(Label13);
-    Label11.SetText(Cz("Máte-li provedenou aktuální zálohu všech agend, ukončete program Vazuz A3 "
-                       "na všech stanicích") +
-                    std::string(9, ' ') + Cz("a pokračujte tlačítkem Další."));
+    Label1.runInHeading = &Label13;
+    Label11.SetText(
+        Cz("Máte-li provedenou aktuální zálohu všech agend, ukončete program Vazuz A3 "
+           "na všech stanicích a pokračujte tlačítkem Další."));
     Fixed(Label11, true);
     btnObnovitZeZalohy.SetText(Cz("Obnovit ze zálohy…"));
     btnObnovitZeZalohy.SetTabOrder(0);
@@ -183,6 +184,7 @@ void TfrmMain::LayOut() {
     Fixed(Label16, true);
     Label17.SetText(Cz("Vlastní číslo účtu se nemění."));
     Overlay(Label17);
+    Label16.runInHeading = &Label17;
     pbPrubeh.SetVisible(false);
 }
 

@@ -55,6 +55,9 @@ class Label : public Control {
     bool wordWrap = false;  // a fixed label that wraps its text
     std::uint32_t color = kColorDefault;
     Cursor cursor = Cursor::Default;
+    // A heading drawn over this paragraph's opening blanks: the window sets as many blanks as make
+    // the text start one blank's width after the heading, in its fonts at its scale.
+    const Label* runInHeading = nullptr;
     Handler OnClick;
     void Click();
 };

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "ui/win32/form_window.h"
 #include "ui/win32/wide_text.h"
 
@@ -51,6 +53,18 @@ CheckListPeer::CheckListPeer(CheckListBox& list, FormWindow& form, ContainerPeer
 }
 
 bool CheckListPeer::Focusable() const { return true; }
+
+void CheckListPeer::ScaleChanged() {
+    Peer::ScaleChanged();
+    boxSize_ = Form().GetScale()(list_.itemHeight);
+    UniqueImageList boxes = MakeCheckBoxes(boxSize_);
+    ListView_SetImageList(Hwnd(), boxes.get(), LVSIL_STATE);
+    boxes_ = std::move(boxes);
+    // The list-view measures its lines again when its frame changes.
+    SetWindowPos(Hwnd(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    FitColumn();
+}
 
 void CheckListPeer::OnMeasureItem(MEASUREITEMSTRUCT& item) {
     item.itemHeight = static_cast<UINT>(boxSize_);

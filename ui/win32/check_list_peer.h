@@ -20,6 +20,7 @@ class CheckListPeer : public Peer {
     void OnMeasureItem(MEASUREITEMSTRUCT& item) override;
     bool Focusable() const override;
     void ItemsChanged() override;
+    void ScaleChanged() override;
 
   private:
     std::wstring LineText(int index) const;

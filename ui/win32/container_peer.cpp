@@ -159,6 +159,13 @@ PagePeer::PagePeer(Page& page, FormWindow& form, ContainerPeer& parent)
     CreateContainer(client);
 }
 
+void PagePeer::ScaleChanged() {
+    RECT client;
+    GetClientRect(Parent()->Hwnd(), &client);
+    SetWindowPos(Hwnd(), nullptr, 0, 0, client.right, client.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 PageControlPeer::PageControlPeer(PageControl& pages, FormWindow& form, ContainerPeer& parent)
     : ContainerPeer(pages, form, &parent), pages_(pages) {
     CreateContainer();

@@ -59,6 +59,7 @@ class PanelPeer : public ContainerPeer {
 class PagePeer : public ContainerPeer {
   public:
     PagePeer(Page& page, FormWindow& form, ContainerPeer& parent);
+    void ScaleChanged() override;
 };
 
 // Pages without visible tabs: the active page is shown, the others hidden.

@@ -49,26 +49,36 @@ std::wstring EditPeer::WindowText() const {
 
 FolderEditPeer::FolderEditPeer(FolderEdit& edit, FormWindow& form, ContainerPeer& parent)
     : EditPeer(edit, form, parent, 0), folder_(edit) {
-    // The button lies over the right end of the edit, inside its border, just above it.
-    RECT client;
-    GetClientRect(Hwnd(), &client);
-    MapWindowPoints(Hwnd(), parent.Hwnd(), reinterpret_cast<POINT*>(&client), 2);
-    const int width = form.GetScale()(kBrowseButtonWidth);
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | BS_PUSHBUTTON;
     if (edit.Visible()) style |= WS_VISIBLE;
     if (!edit.Enabled()) style |= WS_DISABLED;
-    button_ = CreateWindowExW(0, L"BUTTON", L"...", style, client.right - width, client.top, width,
-                              client.bottom - client.top, parent.Hwnd(),
+    button_ = CreateWindowExW(0, L"BUTTON", L"...", style, 0, 0, 0, 0, parent.Hwnd(),
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id())),
                               GetModuleHandleW(nullptr), nullptr);
+    // Just above the edit, so that it is drawn over the edit's right end.
     SetWindowPos(button_, GetWindow(Hwnd(), GW_HWNDPREV), 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SendMessageW(button_, WM_SETFONT, reinterpret_cast<WPARAM>(form.Fonts().Get()), FALSE);
     BindAlso(button_);
-    // Typed text stops short of the button.
-    SendMessageW(Hwnd(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width + 2));
+    PlaceButton();
     SetWindowSubclass(Hwnd(), &FolderEditPeer::EditProcedure, kSubclassId,
                       reinterpret_cast<DWORD_PTR>(this));
+}
+
+void FolderEditPeer::PlaceButton() {
+    RECT client;
+    GetClientRect(Hwnd(), &client);
+    MapWindowPoints(Hwnd(), Parent()->Hwnd(), reinterpret_cast<POINT*>(&client), 2);
+    const int width = Form().GetScale()(kBrowseButtonWidth);
+    SetWindowPos(button_, nullptr, client.right - width, client.top, width,
+                 client.bottom - client.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(button_, WM_SETFONT, reinterpret_cast<WPARAM>(Form().Fonts().Get()), TRUE);
+    // Typed text stops short of the button.
+    SendMessageW(Hwnd(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width + 2));
+}
+
+void FolderEditPeer::ScaleChanged() {
+    EditPeer::ScaleChanged();
+    PlaceButton();
 }
 
 void FolderEditPeer::OnCommand(WORD code) {

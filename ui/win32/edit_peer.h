@@ -33,8 +33,11 @@ class FolderEditPeer : public EditPeer {
     void OnCommand(WORD code) override;
     void EnabledChanged() override;
     void VisibleChanged() override;
+    void ScaleChanged() override;
 
   private:
+    // Lays the browse button over the right end of the edit, inside its border.
+    void PlaceButton();
     static LRESULT CALLBACK EditProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                           UINT_PTR id, DWORD_PTR self);
 

@@ -1,10 +1,12 @@
 #include "ui/win32/form_window.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "ui/win32/button_peer.h"
 #include "ui/win32/check_box_peer.h"
 #include "ui/win32/check_list_peer.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/edit_peer.h"
 #include "ui/win32/grid_peer.h"
 #include "ui/win32/label_peer.h"
@@ -13,34 +15,30 @@
 #include "ui/win32/wide_text.h"
 
 namespace ui::win32 {
-namespace {
-
-RECT WindowRect(int clientWidth, int clientHeight, DWORD style, DWORD exStyle) {
-    RECT rect{0, 0, clientWidth, clientHeight};
-    AdjustWindowRectEx(&rect, style, FALSE, exStyle);
-    return rect;
-}
-
-}  // namespace
 
 FormWindow::FormWindow(ui::Form& form, Role role, HWND owner)
     : ContainerPeer(form, *this, nullptr),
       form_(form),
       role_(role),
-      scale_(Scale::OfScreen()),
+      scale_(SystemDpi()),
       fonts_(form, scale_) {
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     DWORD exStyle = WS_EX_CONTROLPARENT;
     if (role == Role::Main && form.minimizeBox) style |= WS_MINIMIZEBOX;
     if (role == Role::Modal) exStyle |= WS_EX_DLGMODALFRAME;
-    const RECT rect =
-        WindowRect(scale_(form.ClientWidth()), scale_(form.ClientHeight()), style, exStyle);
+    const RECT rect = WindowRectForClient(scale_(form.ClientWidth()), scale_(form.ClientHeight()),
+                                          style, exStyle, scale_.Dpi());
     Create(FormClass(), exStyle, style, rect, owner, Wide(form.Text()).c_str(), 0);
     Bind(Handle());
     CentreOnScreen(Handle());
     SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get()), FALSE);
     try {
         CreateChildren(*this);
+        // The middle of the screen may lie on a monitor of another resolution than the system's.
+        if (const int dpi = WindowDpi(Handle()); dpi != scale_.Dpi()) {
+            ChangeScale(dpi, nullptr);
+            CentreOnScreen(Handle());
+        }
     } catch (...) {
         // The windows made so far go while their peers still exist.
         DestroyWindow(Handle());
@@ -70,6 +68,37 @@ int FormWindow::Register(Peer& peer) {
 Peer* FormWindow::PeerById(int id) const {
     const auto found = ids_.find(id);
     return found != ids_.end() ? found->second : nullptr;
+}
+
+void FormWindow::ChangeScale(int dpi, const RECT* suggested) {
+    scale_ = Scale(dpi);
+    // The controls keep drawing with the old fonts until each has been given the new ones.
+    const FormFonts previous = std::exchange(fonts_, FormFonts(form_, scale_));
+    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get()), FALSE);
+
+    const int clientWidth = scale_(form_.ClientWidth());
+    const int clientHeight = scale_(form_.ClientHeight());
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE));
+    RECT window;
+    GetWindowRect(Handle(), &window);
+    const POINT corner = suggested != nullptr ? POINT{suggested->left, suggested->top}
+                                              : POINT{window.left, window.top};
+    RECT frame = WindowRectForClient(clientWidth, clientHeight, style, exStyle, dpi);
+    SetWindowPos(Handle(), nullptr, corner.x, corner.y, frame.right - frame.left,
+                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // A frame measured otherwise than the system draws it still leaves the client area exact.
+    RECT client;
+    GetClientRect(Handle(), &client);
+    if (client.right != clientWidth || client.bottom != clientHeight) {
+        frame.right += clientWidth - client.right;
+        frame.bottom += clientHeight - client.bottom;
+        SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // Parents come before their children, so a page fills its page control's new size.
+    for (const auto& peer : peers_) peer->ScaleChanged();
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void FormWindow::CreateChildren(ContainerPeer& container) {
@@ -188,6 +217,9 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         }
+        case WM_DPICHANGED:
+            ChangeScale(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_DESTROY:
             for (const auto& peer : peers_) peer->Unbind();
             Unbind();

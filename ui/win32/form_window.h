@@ -35,6 +35,9 @@ class FormWindow : public ContainerPeer {
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
+    // Lays the window out again at another resolution: the client area, every control and its
+    // font scaled from 96 dpi. The window keeps its top left corner, or moves to `suggested`'s.
+    void ChangeScale(int dpi, const RECT* suggested);
     void CreateChildren(ContainerPeer& container);
     std::unique_ptr<Peer> MakePeer(Control& control, ContainerPeer& parent);
     Peer* FindButton(bool Button::*flag) const;

@@ -43,6 +43,22 @@ GridPeer::GridPeer(DataGrid& grid, FormWindow& form, ContainerPeer& parent)
 
 bool GridPeer::Focusable() const { return true; }
 
+void GridPeer::ScaleChanged() {
+    Peer::ScaleChanged();
+    const Scale& scale = Form().GetScale();
+    SendMessageW(header_, WM_SETFONT, reinterpret_cast<WPARAM>(Form().Fonts().Get(true)), TRUE);
+    rowHeight_ = scale(grid_.rowHeight);
+    const int indicator = IndicatorColumn();
+    for (int index = 0; index <= indicator; ++index) {
+        ListView_SetColumnWidth(
+            Hwnd(), index,
+            scale(index == indicator ? kIndicatorWidth : grid_.columns[index].width));
+    }
+    // The list-view measures its rows again when its frame changes.
+    SetWindowPos(Hwnd(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+}
+
 void GridPeer::AddColumns() {
     const Scale& scale = Form().GetScale();
     const int indicator = IndicatorColumn();

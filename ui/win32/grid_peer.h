@@ -26,6 +26,7 @@ class GridPeer : public Peer {
     bool Focusable() const override;
     void ItemsChanged() override;
     void SelectionChanged() override;
+    void ScaleChanged() override;
 
   private:
     static LRESULT CALLBACK ListProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,

@@ -1,5 +1,7 @@
 #include "ui/win32/label_peer.h"
 
+#include "ui/run_in_heading.h"
+
 #include "ui/win32/container_peer.h"
 #include "ui/win32/form_window.h"
 #include "ui/win32/unique_handle.h"
@@ -14,12 +16,20 @@ DWORD LabelStyle(const Label& label) {
     return style | (label.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP);
 }
 
+int TextWidth(HDC dc, HFONT font, const std::wstring& text) {
+    SelectedObject selected(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
 }  // namespace
 
 LabelPeer::LabelPeer(Label& label, FormWindow& form, ContainerPeer& parent)
     : Peer(label, form, &parent), label_(label) {
     CreateChild(L"STATIC", 0, LabelStyle(label));
     SendMessageW(Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+    if (label.runInHeading != nullptr) SetWindowTextW(Hwnd(), ShownText().c_str());
     FitToText();
 }
 
@@ -58,27 +68,45 @@ void LabelPeer::PaintBeneath(HDC dc, POINT origin) const {
     PaintText(dc, client);
 }
 
+std::wstring LabelPeer::ShownText() const {
+    const Label* heading = label_.runInHeading;
+    if (heading == nullptr) return Wide(label_.Text());
+    ScreenDc screen;
+    const int headingWidth = TextWidth(
+        screen.get(), Form().Fonts().Get(heading->bold, heading->underline), Wide(heading->Text()));
+    const int blankWidth = TextWidth(screen.get(), Font(), L" ");
+    return Wide(WithOpeningBlanks(label_.Text(), RunInBlanks(headingWidth, blankWidth)));
+}
+
 void LabelPeer::PaintText(HDC dc, RECT rect) const {
     SelectedObject font(dc, Font());
     SetTextColor(dc, TextColor());
     SetBkMode(dc, TRANSPARENT);
-    const std::wstring caption = Wide(label_.Text());
+    const std::wstring caption = ShownText();
     const UINT format =
         DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS | (label_.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &rect, format);
 }
 
 void LabelPeer::TextChanged() {
-    Peer::TextChanged();
+    SetWindowTextW(Hwnd(), ShownText().c_str());
     FitToText();
     if (label_.transparent) InvalidateRect(Hwnd(), nullptr, FALSE);
+}
+
+void LabelPeer::ScaleChanged() {
+    MoveToBounds();
+    SendMessageW(Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+    SetWindowTextW(Hwnd(), ShownText().c_str());
+    FitToText();
+    InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
 void LabelPeer::FitToText() {
     if (!label_.autoSize) return;
     ScreenDc screen;
     SelectedObject font(screen.get(), Font());
-    const std::wstring caption = Wide(label_.Text());
+    const std::wstring caption = ShownText();
     SIZE size{};
     GetTextExtentPoint32W(screen.get(), caption.c_str(), static_cast<int>(caption.size()), &size);
     TEXTMETRICW metrics{};

@@ -2,6 +2,8 @@
 // one is owner-drawn over a copy of what lies beneath it (the banner picture, an earlier label).
 #pragma once
 
+#include <string>
+
 #include "ui/controls.h"
 #include "ui/win32/peer.h"
 
@@ -17,9 +19,13 @@ class LabelPeer : public Peer {
     HCURSOR Cursor() const override;
     void PaintBeneath(HDC dc, POINT origin) const override;
     void TextChanged() override;
+    void ScaleChanged() override;
 
   private:
     HFONT Font() const;
+    // The text as the window shows it: a paragraph under a run-in heading opens with the blanks
+    // that the heading needs in the form's present fonts.
+    std::wstring ShownText() const;
     COLORREF TextColor() const;
     void PaintText(HDC dc, RECT rect) const;
     void FitToText();

@@ -1,13 +1,6 @@
 #include "ui/win32/metrics.h"
 
-#include "ui/win32/unique_handle.h"
-
 namespace ui::win32 {
-
-Scale Scale::OfScreen() {
-    ScreenDc screen;
-    return Scale(GetDeviceCaps(screen.get(), LOGPIXELSY));
-}
 
 void CentreOnScreen(HWND window) {
     RECT rect;

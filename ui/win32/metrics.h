@@ -1,4 +1,5 @@
-// Positions, sizes and fonts are given at 96 dpi; the program scales them by the system's DPI.
+// Positions, sizes and fonts are given at 96 dpi; each window scales them by the resolution of
+// the monitor it is on.
 #pragma once
 
 #include <windows.h>
@@ -10,7 +11,6 @@ namespace ui::win32 {
 class Scale {
   public:
     explicit Scale(int dpi) : dpi_(dpi) {}
-    static Scale OfScreen();
 
     int Dpi() const { return dpi_; }
     int operator()(int value) const { return MulDiv(value, dpi_, 96); }

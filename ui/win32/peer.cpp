@@ -47,6 +47,17 @@ void Peer::PaintBeneath(HDC, POINT) const {}
 
 bool Peer::Focusable() const { return false; }
 
+void Peer::ScaleChanged() {
+    MoveToBounds();
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form_.Fonts().Get()), TRUE);
+}
+
+void Peer::MoveToBounds() {
+    const RECT rect = form_.GetScale()(control_.GetBounds());
+    SetWindowPos(hwnd_, nullptr, rect.left, rect.top, rect.right - rect.left,
+                 rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Peer::TextChanged() { SetWindowTextW(hwnd_, Wide(control_.Text()).c_str()); }
 
 void Peer::EnabledChanged() { EnableWindow(hwnd_, control_.Enabled() ? TRUE : FALSE); }

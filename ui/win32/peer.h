@@ -43,6 +43,9 @@ class Peer : public ControlPeer {
     virtual void PaintBeneath(HDC dc, POINT origin) const;
     // Whether the control takes the keyboard focus (and so a place in the tab order).
     virtual bool Focusable() const;
+    // The form's resolution changed: the window moves to its bounds at the new scale and takes
+    // the form's new font.
+    virtual void ScaleChanged();
 
     // Detaches the window from the peer while the window is being destroyed.
     void Unbind();
@@ -55,6 +58,8 @@ class Peer : public ControlPeer {
   protected:
     // Creates the window of a standard class at the control's scaled bounds inside the parent.
     void CreateChild(const wchar_t* className, DWORD exStyle, DWORD style);
+    // Places the window at the control's bounds at the form's scale.
+    void MoveToBounds();
     // The styles every child shares: visible, enabled, tab stop, clipped by its siblings.
     DWORD CommonStyle() const;
     void Bind(HWND hwnd);

@@ -1,6 +1,7 @@
 #include "ui/win32/static_peers.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "ui/win32/container_peer.h"
 #include "ui/win32/form_window.h"
@@ -48,18 +49,30 @@ UniqueBitmap Stretch(HBITMAP source, SIZE from, SIZE to) {
 }  // namespace
 
 ImagePeer::ImagePeer(Image& image, FormWindow& form, ContainerPeer& parent)
-    : Peer(image, form, &parent) {
-    bitmap_ = LoadBitmapResource(image.resource);
-    size_ = BitmapSize(bitmap_.get());
-    if (image.transparent) ReplaceColour(bitmap_.get(), size_, parent.Background());
-    const Scale& scale = form.GetScale();
-    if (scale.Dpi() != 96) {
-        const SIZE scaled{scale(size_.cx), scale(size_.cy)};
-        bitmap_ = Stretch(bitmap_.get(), size_, scaled);
-        size_ = scaled;
-    }
+    : Peer(image, form, &parent), image_(image) {
     CreateChild(L"STATIC", 0, SS_BITMAP);
-    SendMessageW(Hwnd(), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap_.get()));
+    ShowPicture();
+}
+
+void ImagePeer::ShowPicture() {
+    UniqueBitmap bitmap = LoadBitmapResource(image_.resource);
+    SIZE size = BitmapSize(bitmap.get());
+    if (image_.transparent) ReplaceColour(bitmap.get(), size, Parent()->Background());
+    const Scale& scale = Form().GetScale();
+    if (scale.Dpi() != 96) {
+        const SIZE scaled{scale(size.cx), scale(size.cy)};
+        bitmap = Stretch(bitmap.get(), size, scaled);
+        size = scaled;
+    }
+    // The window lets go of the picture it showed; that one is ours to free, after the swap.
+    SendMessageW(Hwnd(), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap.get()));
+    std::swap(bitmap_, bitmap);
+    size_ = size;
+}
+
+void ImagePeer::ScaleChanged() {
+    MoveToBounds();
+    ShowPicture();
 }
 
 HBRUSH ImagePeer::OnColor(HDC) { return Parent()->BackgroundBrush(); }

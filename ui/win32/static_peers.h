@@ -14,8 +14,13 @@ class ImagePeer : public Peer {
     ImagePeer(Image& image, FormWindow& form, ContainerPeer& parent);
     HBRUSH OnColor(HDC dc) override;
     void PaintBeneath(HDC dc, POINT origin) const override;
+    void ScaleChanged() override;
 
   private:
+    // Makes the picture at the form's scale and hands it to the window.
+    void ShowPicture();
+
+    Image& image_;
     UniqueBitmap bitmap_;
     SIZE size_{};
 };
