@@ -24,6 +24,8 @@ class BankPicker {
     // Waits for the picker of the process to come up with its grid and buttons.
     static std::optional<BankPicker> WaitFor(DWORD processId, HANDLE process);
 
+    HWND Window() const { return GetAncestor(ok_, GA_ROOT); }
+    HWND Grid() const { return grid_; }
     HWND Ok() const { return ok_; }
     HWND Storno() const { return storno_; }
     // The grid's selected row; none when no row is selected.

@@ -97,8 +97,8 @@ const Expected kControls[] = {
      L"písmen a případné mezery na začátku či na konci řetězce."},
     {"Label16", Area::Page3, L"Static", 8, 176, 494, 49, kGiven, Caption::AfterBlanks,
      L"Utilita rovněž nemění žádné jiné databáze programu (např. příkazy k úhradě, "
-                 L"nastavení homebankingu, apod.) - v těchto modulech je nutné případnou změnu "
-                 L"bankovního kódu provést ručně."},
+     L"nastavení homebankingu, apod.) - v těchto modulech je nutné případnou změnu "
+     L"bankovního kódu provést ručně."},
     {"Label17", Area::Page3, L"Static", 8, 176, 166, 13, Size::BoldText, kExact,
      L"Vlastní číslo účtu se nemění."},
     {"lblStatus", Area::Page3, L"Static", 8, 240, 0, 13, Size::Text, Caption::Any, {}},
@@ -151,9 +151,8 @@ void CheckControl(Checks& checks, const WizardWindow& window, const Expected& e)
         }
     }
     if (!checks.Expect(match != nullptr, Where(e) + ": no " + Utf8(e.className) +
-                                             " control at the layout's (" +
-                                             std::to_string(e.left) + "," + std::to_string(e.top) +
-                                             ")")) {
+                                             " control at the layout's (" + std::to_string(e.left) +
+                                             "," + std::to_string(e.top) + ")")) {
         return;
     }
     const std::wstring text = Text(match);

@@ -36,6 +36,15 @@ void BigAgendaScenario(Checks& checks, const std::wstring& exe, Screenshots& sho
 // removes it again, so it runs after the scenarios that need an empty folder field to stay so.
 void AgendasScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
+// The wizard at the screen's resolution: its layout scaled from 96 dpi, the run-in headings, no
+// two texts meeting and none cut off on every page, in the picker and in the preview; a picture
+// of each.
+void ScaleScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
+
+// The window told that it moved onto a monitor of half as many dots per inch again, and back: its
+// layout follows each time.
+void DpiChangeScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
+
 // Our component not registered: page 2's Next shows the access-check message.
 void UnregisteredScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
