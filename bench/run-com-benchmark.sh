@@ -45,7 +45,7 @@ for f in "$dll" "$program" "$generator"; do
     [ -f "$f" ] || { echo "run-com-benchmark: $f is missing" >&2; exit 2; }
 done
 
-windows_path() { echo "Z:$1" | tr / '\\'; }
+. "$root/scripts/lib/wine-session.sh"
 
 out="$win32_build/com-bench"
 mkdir -p "$out"
@@ -60,16 +60,11 @@ done
 
 prefix="$out/wine"
 echo "== Wine prefix $prefix"
-"$root/scripts/wine-prefix.sh" "$prefix"
-eval "$("$root/scripts/wine-prefix.sh" --env "$prefix")"
+use_wine_prefix "$prefix"
 export LC_ALL=cs_CZ.UTF-8
 # Nothing here opens a window.
 unset DISPLAY WAYLAND_DISPLAY
-finish() {
-    wineserver -k 2>/dev/null || true
-    wineserver -w 2>/dev/null || true
-}
-trap finish EXIT
+trap wine_session_cleanup EXIT
 
 echo "== register the 32-bit component"
 # With no display Wine complains that it cannot start its desktop; that does not matter here.

@@ -33,29 +33,12 @@ for f in "$driver" "$program" "$component"; do
     [ -f "$f" ] || { echo "run-e2e: $f is missing; run scripts/build.sh $target" >&2; exit 2; }
 done
 
+. "$root/scripts/lib/wine-session.sh"
 rm -rf "$out" && mkdir -p "$out"
-"$root/scripts/wine-prefix.sh" "$prefix"
-eval "$("$root/scripts/wine-prefix.sh" --env "$prefix")"
-
-windows_path() { echo "Z:$1" | tr / '\\'; }
-
-xvfb_pid=
-cleanup() {
-    wineserver -k 2>/dev/null || true
-    wineserver -w 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and writes its number to the given descriptor.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$out/display" ] && break
-    sleep 0.1
-done
-[ -s "$out/display" ] || { echo "run-e2e: Xvfb did not start" >&2; cat "$out/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$out/display")"
+use_wine_prefix "$prefix"
+trap wine_session_cleanup EXIT
+start_xvfb "$out" ||
+    { echo "run-e2e: Xvfb did not start" >&2; cat "$out/xvfb.log" >&2; exit 1; }
 export LC_ALL=$locale
 unset LANGUAGE
 
@@ -81,10 +64,7 @@ wine regsvr32 /s "$(windows_path "$component")" ||
 drive "$out" || rc=1
 echo "run-e2e: the driver took $((SECONDS - start)) s"
 
-for bmp in "$out"/*.bmp "$out"/unregistered/*.bmp; do
-    [ -e "$bmp" ] || continue
-    convert "$bmp" "${bmp%.bmp}.png" && rm "$bmp"
-done
+bmp_to_png "$out" "$out/unregistered"
 if [ "$rc" -ne 0 ]; then
     echo "run-e2e: $target $locale FAILED (exit $rc); screenshots in $out" >&2
     exit 1

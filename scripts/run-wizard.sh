@@ -29,9 +29,9 @@ driver="$build/tests/e2e/e2e_driver.exe"
 component="$build/component/win32/BFTableComponent.dll"
 run="$root/build/run"
 prefix="$root/build/wine/run"
+. "$root/scripts/lib/wine-session.sh"
 rm -rf "$run" && mkdir -p "$run"
-"$root/scripts/wine-prefix.sh" "$prefix"
-eval "$("$root/scripts/wine-prefix.sh" --env "$prefix")"
+use_wine_prefix "$prefix"
 export LC_ALL=cs_CZ.UTF-8
 unset LANGUAGE
 
@@ -46,32 +46,19 @@ printf '[Directory]\r\nDataRoot=C:\\VazuzA3\\DATA\r\n' >"$common/dizo3.ini"
 echo "run-wizard: sample data folder C:\\VazuzA3\\DATA ($prefix/drive_c/VazuzA3/DATA)"
 "$native/tools/sample_data/make_sample_data" "$prefix/drive_c/VazuzA3/DATA"
 
-xvfb_pid=
-cleanup() {
-    wineserver -k 2>/dev/null || true
-    wineserver -w 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
+trap wine_session_cleanup EXIT
 
+headless=
 if [ -z "${DISPLAY:-}" ]; then
-    # Xvfb picks a free display itself and writes its number to the given descriptor.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$run/display" 2>"$run/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$run/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$run/display" ] || { echo "run-wizard: Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(head -1 "$run/display")"
+    headless=1
+    start_xvfb "$run" || { echo "run-wizard: Xvfb did not start" >&2; exit 1; }
 fi
 
-windows_path() { echo "Z:$1" | tr / '\\'; }
 # Our table-access component stands in for the one that comes with Vazuz A3.
 wine regsvr32 /s "$(windows_path "$component")" ||
     { echo "run-wizard: registering $component failed" >&2; exit 1; }
 
-if [ -z "$xvfb_pid" ]; then
+if [ -z "$headless" ]; then
     echo "run-wizard: the wizard is on $DISPLAY; close it to end"
     cd "$(dirname "$program")"
     wine "$program"
@@ -84,10 +71,7 @@ timeout 300 wine "$driver" "$(windows_path "$program")" "$(windows_path "$run")"
     tee "$run/demo.log"
 rc=${PIPESTATUS[0]}
 set -e
-for bmp in "$run"/*.bmp; do
-    [ -e "$bmp" ] || continue
-    convert "$bmp" "${bmp%.bmp}.png" && rm "$bmp"
-done
+bmp_to_png "$run"
 if [ "$rc" -ne 0 ]; then
     echo "run-wizard: the demo FAILED (exit $rc); pictures in $run" >&2
     exit 1

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "component/engine/engine_error.h"
 #include "tableaccess/table_access_error.h"
@@ -19,9 +20,7 @@ std::string Quoted(const text::AnsiString& value) {
 }  // namespace
 
 void Checks::Group(std::string_view name, const std::function<void()>& checks) {
-    group_ = name;
-    std::printf("-- %s\n", group_.c_str());
-    std::fflush(stdout);
+    Step(name);
     try {
         checks();
     } catch (const tableaccess::TableAccessError& error) {
@@ -33,32 +32,10 @@ void Checks::Group(std::string_view name, const std::function<void()>& checks) {
     }
 }
 
-void Checks::Fail(const std::string& line) {
-    ++failed_;
-    std::printf("FAIL [%s] %s\n", group_.c_str(), line.c_str());
-    std::fflush(stdout);
-}
-
-bool Checks::Expect(bool ok, std::string_view what) {
-    if (ok) {
-        ++passed_;
-    } else {
-        Fail(std::string(what));
-    }
-    return ok;
-}
-
-bool Checks::ExpectEqual(long actual, long expected, std::string_view what) {
-    if (actual == expected) return Expect(true, what);
-    Fail(std::string(what) + ": expected " + std::to_string(expected) + ", got " +
-         std::to_string(actual));
-    return false;
-}
-
 bool Checks::ExpectEqual(const text::AnsiString& actual, const text::AnsiString& expected,
                          std::string_view what) {
     if (actual == expected) return Expect(true, what);
-    Fail(std::string(what) + ": expected " + Quoted(expected) + ", got " + Quoted(actual));
+    Fail(std::string(what) + ": expected " + Quoted(expected) + ", found " + Quoted(actual));
     return false;
 }
 
@@ -66,7 +43,7 @@ text::AnsiString Checks::ErrorOf(const std::function<void()>& call, std::string_
     try {
         call();
     } catch (const tableaccess::TableAccessError& error) {
-        ++passed_;
+        Pass();
         return error.what();
     }
     Fail(std::string(what) + ": no error was raised");
@@ -76,12 +53,6 @@ text::AnsiString Checks::ErrorOf(const std::function<void()>& call, std::string_
 void Checks::Note(std::string_view what, const text::AnsiString& value) {
     std::printf("   %s: %s\n", std::string(what).c_str(), Quoted(value).c_str());
     std::fflush(stdout);
-}
-
-int Checks::Finish() const {
-    std::printf("%d passed, %d failed\n", passed_, failed_);
-    std::fflush(stdout);
-    return failed_ == 0 ? 0 : 1;
 }
 
 }  // namespace comtest

@@ -23,19 +23,13 @@ for file in "$dll" "$program" "$registration"; do
     [ -f "$file" ] || { echo "run-com-tests: $file is missing; build $target first" >&2; exit 2; }
 done
 
-export WINEPREFIX="$build/com-tests-wine"
-export WINEDEBUG=fixme-all
-# No prompts to install Mono or Gecko, no menu entries written into the user's home.
-export WINEDLLOVERRIDES='mscoree=;mshtml=;winemenubuilder.exe=d'
+. "$root/scripts/lib/wine-session.sh"
+# Wine's environment as for our other prefixes; this prefix is booted below from nothing.
+wine_prefix_env "$build/com-tests-wine"
 export LC_ALL=cs_CZ.UTF-8
 # Nothing here opens a window.
 unset DISPLAY WAYLAND_DISPLAY
-
-finish() {
-    wineserver -k 2>/dev/null || true
-    wineserver -w 2>/dev/null || true
-}
-trap finish EXIT
+trap wine_session_cleanup EXIT
 
 boot_log="$build/com-tests-boot.log"
 echo "== fresh prefix $WINEPREFIX (boot log: $boot_log)"
@@ -45,7 +39,7 @@ if ! { wineboot -i && wineserver -w; } >"$boot_log" 2>&1; then
     exit 1
 fi
 
-dll_windows=$(winepath -w "$dll")
+dll_windows=$(windows_path "$dll")
 failed=0
 step() {
     local name=$1

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
-
 namespace e2e {
 
 std::string Utf8(const std::wstring& text) {
@@ -16,61 +14,12 @@ std::string Utf8(const std::wstring& text) {
     return out;
 }
 
-void Checks::Step(const std::string& name) {
-    step_ = name;
-    std::printf("-- %s\n", name.c_str());
-    std::fflush(stdout);
-}
-
-void Checks::Fail(const std::string& line) {
-    ++failed_;
-    // One line per failure, whatever line breaks the texts hold.
-    std::string shown;
-    for (char c : line) {
-        if (c == '\r') {
-            shown += "\\r";
-        } else if (c == '\n') {
-            shown += "\\n";
-        } else {
-            shown += c;
-        }
-    }
-    std::printf("FAIL [%s] %s\n", step_.c_str(), shown.c_str());
-    std::fflush(stdout);
-}
-
-bool Checks::Expect(bool ok, const std::string& what) {
-    if (ok) {
-        ++passed_;
-    } else {
-        Fail(what);
-    }
-    return ok;
-}
-
 bool Checks::ExpectEqual(const std::wstring& actual, const std::wstring& expected,
-                         const std::string& what) {
-    if (actual == expected) {
-        ++passed_;
-        return true;
-    }
-    Fail(what + ": expected \"" + Utf8(expected) + "\", found \"" + Utf8(actual) + "\"");
+                         std::string_view what) {
+    if (actual == expected) return Expect(true, what);
+    Fail(std::string(what) + ": expected \"" + Utf8(expected) + "\", found \"" + Utf8(actual) +
+         "\"");
     return false;
-}
-
-bool Checks::ExpectEqual(long actual, long expected, const std::string& what) {
-    if (actual == expected) {
-        ++passed_;
-        return true;
-    }
-    Fail(what + ": expected " + std::to_string(expected) + ", found " + std::to_string(actual));
-    return false;
-}
-
-int Checks::Finish() const {
-    std::printf("%d passed, %d failed\n", passed_, failed_);
-    std::fflush(stdout);
-    return failed_ == 0 ? 0 : 1;
 }
 
 }  // namespace e2e

@@ -1,31 +1,21 @@
-// The driver's verdicts: one clear line per failure, a closing count, and the exit code.
+// The driver's verdicts: the shared collector, with the wide texts that windows hold.
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "tests/support/checks.h"
 
 namespace e2e {
 
 std::string Utf8(const std::wstring& text);
 
-class Checks {
+class Checks : public test_support::Checks {
   public:
-    // Names the step that the following checks belong to; printed once.
-    void Step(const std::string& name);
-
-    bool Expect(bool ok, const std::string& what);
+    using test_support::Checks::ExpectEqual;
+    // Printed as UTF-8.
     bool ExpectEqual(const std::wstring& actual, const std::wstring& expected,
-                     const std::string& what);
-    bool ExpectEqual(long actual, long expected, const std::string& what);
-
-    // Prints "N passed, N failed" and returns the process exit code.
-    int Finish() const;
-
-  private:
-    void Fail(const std::string& line);
-
-    std::string step_;
-    int passed_ = 0;
-    int failed_ = 0;
+                     std::string_view what);
 };
 
 }  // namespace e2e
