@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "tests/e2e/owned.h"
 #include "tests/e2e/window_font.h"
+#include "win32/owners.h"
 
 namespace e2e {
 
@@ -230,7 +230,7 @@ void CheckProgressBar(Checks& checks, const WizardWindow& window) {
 
 void CheckWindowFrame(Checks& checks, const WizardWindow& window) {
     HWND main = window.Main();
-    checks.ExpectEqual(GetDeviceCaps(ScreenDc().get(), LOGPIXELSY), 96L,
+    checks.ExpectEqual(GetDeviceCaps(win32::ScreenDc().get(), LOGPIXELSY), 96L,
                        "screen resolution in dpi (the layout is given at 96)");
     checks.ExpectEqual(Text(main), kWizardTitle, "title");
     const Rect client = ClientSize(main);

@@ -1,8 +1,10 @@
 #include "ui/win32/metrics.h"
 
-#include "ui/win32/unique_handle.h"
+#include "win32/owners.h"
 
 namespace ui::win32 {
+
+using ::win32::ScreenDc;
 
 Scale Scale::OfScreen() {
     ScreenDc screen;
