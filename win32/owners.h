@@ -4,26 +4,38 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
 #include <ole2.h>
 #include <oleauto.h>
+#include <shtypes.h>
 
 #include <cstddef>
 #include <utility>
 
 namespace win32 {
 
-// Owns one handle-like value; `Release` frees it. The zero value means that nothing is held.
-template <typename T, typename Release>
+// What a slot holds when it owns nothing: zero for most handles.
+template <typename T>
+struct ZeroIsNone {
+    static T None() { return T{}; }
+};
+// CreateFileW and FindFirstFileW answer INVALID_HANDLE_VALUE, not zero, when they fail.
+struct InvalidIsNone {
+    static HANDLE None() { return INVALID_HANDLE_VALUE; }
+};
+
+// Owns one handle-like value; `Release` frees it.
+template <typename T, typename Release, typename Empty = ZeroIsNone<T>>
 class Unique {
   public:
     Unique() = default;
     explicit Unique(T value) : value_(value) {}
     ~Unique() { reset(); }
-    Unique(Unique&& other) noexcept : value_(std::exchange(other.value_, T{})) {}
+    Unique(Unique&& other) noexcept : value_(std::exchange(other.value_, Empty::None())) {}
     Unique& operator=(Unique&& other) noexcept {
         if (this != &other) {
             reset();
-            value_ = std::exchange(other.value_, T{});
+            value_ = std::exchange(other.value_, Empty::None());
         }
         return *this;
     }
@@ -31,21 +43,21 @@ class Unique {
     Unique& operator=(const Unique&) = delete;
 
     T get() const { return value_; }
-    explicit operator bool() const { return value_ != T{}; }
+    explicit operator bool() const { return value_ != Empty::None(); }
     // Frees what is held and hands out the empty slot to a function that fills it.
     T* put() {
         reset();
         return &value_;
     }
     // Gives up ownership to a caller that takes it over.
-    T release() { return std::exchange(value_, T{}); }
-    void reset(T value = T{}) {
-        if (value_ != T{}) Release{}(value_);
+    T release() { return std::exchange(value_, Empty::None()); }
+    void reset(T value = Empty::None()) {
+        if (value_ != Empty::None()) Release{}(value_);
         value_ = value;
     }
 
   private:
-    T value_{};
+    T value_ = Empty::None();
 };
 
 // A release function as the type Unique takes: Unique<HFONT, Calls<DeleteObject>>.
@@ -57,15 +69,66 @@ struct Calls {
     }
 };
 
-struct SysFreeStringRelease {
-    void operator()(BSTR value) const { SysFreeString(value); }
-};
-struct RegCloseKeyRelease {
-    void operator()(HKEY key) const { RegCloseKey(key); }
+using UniqueHandle = Unique<HANDLE, Calls<CloseHandle>>;
+using UniqueFile = Unique<HANDLE, Calls<CloseHandle>, InvalidIsNone>;
+using UniqueFind = Unique<HANDLE, Calls<FindClose>, InvalidIsNone>;
+using UniqueModule = Unique<HMODULE, Calls<FreeLibrary>>;
+using UniqueRegKey = Unique<HKEY, Calls<RegCloseKey>>;
+using UniqueHook = Unique<HHOOK, Calls<UnhookWindowsHookEx>>;
+using UniqueBstr = Unique<BSTR, Calls<SysFreeString>>;
+using UniqueIdList = Unique<PIDLIST_ABSOLUTE, Calls<CoTaskMemFree>>;
+using UniqueFont = Unique<HFONT, Calls<DeleteObject>>;
+using UniqueBitmap = Unique<HBITMAP, Calls<DeleteObject>>;
+using UniqueBrush = Unique<HBRUSH, Calls<DeleteObject>>;
+using UniqueMemoryDc = Unique<HDC, Calls<DeleteDC>>;
+using UniqueImageList = Unique<HIMAGELIST, Calls<ImageList_Destroy>>;
+
+// The screen's DC, released when it goes.
+class ScreenDc {
+  public:
+    ScreenDc() : dc_(GetDC(nullptr)) {}
+    ~ScreenDc() {
+        if (dc_) ReleaseDC(nullptr, dc_);
+    }
+    ScreenDc(const ScreenDc&) = delete;
+    ScreenDc& operator=(const ScreenDc&) = delete;
+    HDC get() const { return dc_; }
+
+  private:
+    HDC dc_;
 };
 
-using UniqueBstr = Unique<BSTR, SysFreeStringRelease>;
-using UniqueRegKey = Unique<HKEY, RegCloseKeyRelease>;
+// Selects a GDI object into a DC for one scope.
+class SelectedObject {
+  public:
+    SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+    ~SelectedObject() { SelectObject(dc_, previous_); }
+    SelectedObject(const SelectedObject&) = delete;
+    SelectedObject& operator=(const SelectedObject&) = delete;
+
+  private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+// Memory committed inside another process, for messages whose buffers must live there.
+class RemoteBuffer {
+  public:
+    RemoteBuffer(HANDLE process, SIZE_T size)
+        : process_(process),
+          address_(
+              VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)) {}
+    ~RemoteBuffer() {
+        if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+    }
+    RemoteBuffer(const RemoteBuffer&) = delete;
+    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+    void* get() const { return address_; }
+
+  private:
+    HANDLE process_;
+    void* address_;
+};
 
 // One reference to a COM interface.
 template <typename T>

@@ -8,6 +8,7 @@
 #include "component/engine/table_file.h"
 #include "component/engine/table_file_io.h"
 #include "data/file_system.h"
+#include "win32/wide_text.h"
 
 namespace bench {
 namespace {
@@ -35,8 +36,7 @@ void WorkFolder::Restore() const {
 }
 
 text::AnsiString WorkFolder::DataPath() const {
-    const std::u16string path = work_.u16string();
-    return text::FromUtf16(path) + data::kPathSeparator;
+    return win32::Ansi(work_.wstring()) + data::kPathSeparator;
 }
 
 std::vector<std::filesystem::path> WorkFolder::AgendaTables() const {

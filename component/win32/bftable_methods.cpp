@@ -6,20 +6,20 @@
 #include "component/win32/bftable_object.h"
 #include "component/win32/com_barrier.h"
 #include "component/win32/quirk_mode.h"
-#include "tableaccess/win32/wide_text.h"
+#include "win32/variant_text.h"
+#include "win32/wide_text.h"
 
 namespace component {
 namespace {
 
 // The text a VARIANT holds, converted when it is not a string.
 std::wstring VariantText(VARIANT& value) {
-    if (V_VT(&value) == VT_BSTR) return win32::BstrText(V_BSTR(&value));
-    win32::UniqueVariant converted;
-    ThrowIfFailed(VariantChangeType(converted.put(), &value, 0, VT_BSTR));
-    return win32::BstrText(V_BSTR(&converted.get()));
+    std::wstring text;
+    ThrowIfFailed(win32::VariantText(value, text));
+    return text;
 }
 
-text::AnsiString AnsiText(BSTR value) { return win32::FromWide(win32::BstrText(value)); }
+text::AnsiString AnsiText(BSTR value) { return win32::Ansi(win32::BstrText(value)); }
 
 }  // namespace
 
@@ -67,7 +67,7 @@ HRESULT BFTableObject::get_Value(BSTR field, VARIANT* value) {
 }
 
 HRESULT BFTableObject::put_Value(BSTR field, VARIANT value) {
-    return Guarded([&] { table_.SetValue(AnsiText(field), win32::FromWide(VariantText(value))); });
+    return Guarded([&] { table_.SetValue(AnsiText(field), win32::Ansi(VariantText(value))); });
 }
 
 HRESULT BFTableObject::Delete(LONG* result) {

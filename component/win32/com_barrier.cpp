@@ -3,8 +3,8 @@
 #include <string>
 
 #include "component/win32/bftable_component.h"
-#include "tableaccess/win32/wide_text.h"
 #include "win32/owners.h"
+#include "win32/wide_text.h"
 
 namespace component {
 
@@ -15,7 +15,7 @@ HRESULT ReportFailure(HRESULT status, std::string_view description) noexcept {
             SetErrorInfo(0, nullptr);
             return status;
         }
-        std::wstring text = win32::ToWide(description);
+        std::wstring text = win32::Wide(description);
         wchar_t source[] = L"BFTable";
         created->SetGUID(IID_IBFTable);
         created->SetSource(source);

@@ -2,27 +2,18 @@
 // page is.
 #include <windows.h>
 
-#include <memory>
 #include <string_view>
-#include <type_traits>
 
 #include "data/file_system.h"
-#include "text/ansi_text.h"
+#include "win32/owners.h"
+#include "win32/wide_text.h"
 
 namespace data {
 namespace {
 
-struct FindCloser {
-    void operator()(HANDLE handle) const { FindClose(handle); }
-};
-using FindHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, FindCloser>;
-
-std::wstring Wide(const std::string& path) {
-    std::u16string utf16 = text::ToUtf16(path);
-    return std::wstring(utf16.begin(), utf16.end());
+DWORD AttributesOf(const std::string& path) {
+    return GetFileAttributesW(win32::Wide(path).c_str());
 }
-
-DWORD AttributesOf(const std::string& path) { return GetFileAttributesW(Wide(path).c_str()); }
 
 }  // namespace
 
@@ -43,19 +34,18 @@ bool DirectoryExists(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-void DeleteFileIfPossible(const std::string& path) { DeleteFileW(Wide(path).c_str()); }
+void DeleteFileIfPossible(const std::string& path) { DeleteFileW(win32::Wide(path).c_str()); }
 
 std::vector<std::string> FindEntries(const std::string& pattern) {
     std::vector<std::string> names;
     WIN32_FIND_DATAW found{};
-    HANDLE first = FindFirstFileExW(Wide(pattern).c_str(), FindExInfoBasic, &found,
-                                    FindExSearchNameMatch, nullptr, 0);
-    if (first == INVALID_HANDLE_VALUE) return names;
-    FindHandle search(first);
+    const win32::UniqueFind search(FindFirstFileExW(win32::Wide(pattern).c_str(), FindExInfoBasic,
+                                                    &found, FindExSearchNameMatch, nullptr, 0));
+    if (!search) return names;
     do {
         std::wstring_view name = found.cFileName;
         if (name == L"." || name == L"..") continue;
-        names.push_back(text::FromUtf16(std::u16string(name.begin(), name.end())));
+        names.push_back(win32::Ansi(name));
     } while (FindNextFileW(search.get(), &found));
     return names;
 }

@@ -2,7 +2,8 @@
 
 #include "tableaccess/table_access_error.h"
 #include "tableaccess/win32/com_error_text.h"
-#include "tableaccess/win32/wide_text.h"
+#include "win32/variant_text.h"
+#include "win32/wide_text.h"
 
 namespace tableaccess {
 namespace {
@@ -33,11 +34,10 @@ void Checked(Call&& call) {
 
 // The text a field's VARIANT holds, converted when it is not a string.
 text::AnsiString VariantText(VARIANT& value) {
-    if (V_VT(&value) == VT_BSTR) return win32::FromWide(win32::BstrText(V_BSTR(&value)));
-    win32::UniqueVariant converted;
-    const HRESULT status = VariantChangeType(converted.put(), &value, 0, VT_BSTR);
+    std::wstring text;
+    const HRESULT status = win32::VariantText(value, text);
     if (FAILED(status)) throw TableAccessError(StatusErrorText(status));
-    return win32::FromWide(win32::BstrText(V_BSTR(&converted.get())));
+    return win32::Ansi(text);
 }
 
 }  // namespace

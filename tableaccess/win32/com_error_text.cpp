@@ -1,11 +1,12 @@
 #include "tableaccess/win32/com_error_text.h"
 
-#include <array>
 #include <cstdint>
 
 #include "tableaccess/table_access_error.h"
-#include "tableaccess/win32/wide_text.h"
 #include "win32/owners.h"
+#include "win32/system_message.h"
+#include "win32/variant_text.h"
+#include "win32/wide_text.h"
 
 namespace tableaccess {
 namespace {
@@ -19,17 +20,13 @@ text::AnsiString ThreadErrorDescription() {
     if (GetErrorInfo(0, info.put()) != S_OK || !info) return {};
     win32::UniqueBstr description;
     if (FAILED(info->GetDescription(description.put()))) return {};
-    return win32::FromWide(win32::BstrText(description.get()));
+    return win32::Ansi(win32::BstrText(description.get()));
 }
 
 }  // namespace
 
 text::AnsiString SystemMessage(HRESULT status) {
-    std::array<wchar_t, 1024> buffer{};
-    const DWORD length =
-        FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                       Code(status), 0, buffer.data(), static_cast<DWORD>(buffer.size()), nullptr);
-    return win32::FromWide(std::wstring_view(buffer.data(), length));
+    return win32::Ansi(win32::SystemMessage(Code(status)));
 }
 
 void ClearErrorInfo() { SetErrorInfo(0, nullptr); }
@@ -43,7 +40,7 @@ text::AnsiString InvokeErrorText(EXCEPINFO& exception, HRESULT status) {
     HRESULT raised = status;
     if (status == DISP_E_EXCEPTION) {
         if (exception.pfnDeferredFillIn) exception.pfnDeferredFillIn(&exception);
-        description = win32::FromWide(win32::BstrText(exception.bstrDescription));
+        description = win32::Ansi(win32::BstrText(exception.bstrDescription));
         if (exception.scode != 0) raised = exception.scode;
     }
     if (description.empty()) description = ThreadErrorDescription();

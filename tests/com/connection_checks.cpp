@@ -9,9 +9,9 @@
 
 #include "tableaccess/win32/com_connection.h"
 #include "tableaccess/win32/com_error_text.h"
-#include "tableaccess/win32/wide_text.h"
 #include "tests/com/com_checks.h"
 #include "tests/com/running_object.h"
+#include "win32/variant_text.h"
 
 namespace comtest {
 namespace {
@@ -41,14 +41,9 @@ class PlainObject final : public IUnknown {
     std::atomic<ULONG> references_{1};
 };
 
-struct FreeLibraryRelease {
-    void operator()(HMODULE module) const { FreeLibrary(module); }
-};
-using UniqueModule = win32::Unique<HMODULE, FreeLibraryRelease>;
-
 // Calls one of the DLL's entry points that take no argument, as regsvr32 does.
 HRESULT CallServerEntry(const std::wstring& dllPath, const char* entry) {
-    UniqueModule module(LoadLibraryW(dllPath.c_str()));
+    win32::UniqueModule module(LoadLibraryW(dllPath.c_str()));
     if (!module) return HRESULT_FROM_WIN32(GetLastError());
     const FARPROC found = GetProcAddress(module.get(), entry);
     if (!found) return HRESULT_FROM_WIN32(GetLastError());

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "tableaccess/win32/ibftable.h"
-#include "tableaccess/win32/wide_text.h"
 #include "tests/com/com_checks.h"
 #include "win32/owners.h"
+#include "win32/variant_text.h"
+#include "win32/wide_text.h"
 
 namespace comtest {
 namespace {
@@ -33,7 +34,7 @@ class LateBound {
         DISPID id = DISPID_UNKNOWN;
         if (!checks_.Expect(
                 SUCCEEDED(object_->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id)),
-                "GetIDsOfNames " + win32::FromWide(name))) {
+                "GetIDsOfNames " + win32::Ansi(name))) {
             return {};
         }
         // IDispatch takes the arguments last first.
@@ -50,14 +51,14 @@ class LateBound {
         const HRESULT status =
             object_->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &parameters,
                             putting ? nullptr : result.put(), exception.put(), &badArgument);
-        if (!checks_.Expect(SUCCEEDED(status), "Invoke " + win32::FromWide(name))) return {};
+        if (!checks_.Expect(SUCCEEDED(status), "Invoke " + win32::Ansi(name))) return {};
         if (V_VT(&result.get()) == VT_EMPTY) return {};
-        win32::UniqueVariant text;
-        if (!checks_.Expect(SUCCEEDED(VariantChangeType(text.put(), &result.get(), 0, VT_BSTR)),
-                            "the result of " + win32::FromWide(name) + " as text")) {
+        std::wstring text;
+        if (!checks_.Expect(SUCCEEDED(win32::VariantText(result.get(), text)),
+                            "the result of " + win32::Ansi(name) + " as text")) {
             return {};
         }
-        return win32::FromWide(win32::BstrText(V_BSTR(&text.get())));
+        return win32::Ansi(text);
     }
 
   private:

@@ -8,9 +8,10 @@
 #include <stdexcept>
 
 #include "tableaccess/win32/ibftable.h"
-#include "tableaccess/win32/wide_text.h"
 #include "tests/com/com_checks.h"
 #include "win32/owners.h"
+#include "win32/variant_text.h"
+#include "win32/wide_text.h"
 
 namespace comtest {
 namespace {
@@ -103,7 +104,7 @@ void CheckInterfaceLayout(Checks& checks) {
             const FuncDesc function(*vtable.get(), i);
             win32::UniqueBstr name;
             vtable->GetDocumentation(function->memid, name.put(), nullptr, nullptr, nullptr);
-            if (win32::FromWide(win32::BstrText(name.get())) != expected.name ||
+            if (win32::Ansi(win32::BstrText(name.get())) != expected.name ||
                 function->invkind != expected.kind) {
                 continue;
             }

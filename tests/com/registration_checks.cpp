@@ -17,20 +17,20 @@
 #include <optional>
 #include <string>
 
-#include "tableaccess/win32/wide_text.h"
 #include "tests/com/checks.h"
 #include "tests/com/class_registry.h"
 #include "tests/com/foreign_registrations.h"
 #include "win32/owners.h"
+#include "win32/variant_text.h"
+#include "win32/wide_text.h"
 
 namespace {
 
 using namespace comtest;
-using UniqueModule = win32::Unique<HMODULE, win32::Calls<FreeLibrary>>;
 
 text::AnsiString Line(const RegistryValue& value) {
-    return win32::FromWide(value.key + L" [" + value.name + L"] " + std::to_wstring(value.type) +
-                           L" " + value.data);
+    return win32::Ansi(value.key + L" [" + value.name + L"] " + std::to_wstring(value.type) + L" " +
+                       value.data);
 }
 
 // The values are exactly the expected ones; each one missing or unexpected is listed.
@@ -67,7 +67,7 @@ void ExpectNames(Checks& checks, const std::vector<RegistryValue>& values, const
     const auto found = std::find_if(values.begin(), values.end(), [&](const RegistryValue& value) {
         return SamePath(value.key, key) && value.name.empty();
     });
-    const std::string what = text::ToUtf8(win32::FromWide(key)) + " names the DLL";
+    const std::string what = text::ToUtf8(win32::Ansi(key)) + " names the DLL";
     checks.Expect(found != values.end() && SamePath(found->data, dll), what);
 }
 
@@ -89,7 +89,7 @@ void ExpectOurs(Checks& checks, const std::wstring& dll) {
 // Called in this process as regsvr32 calls it, so that the error information can be read.
 void ExpectRefused(Checks& checks, const ForeignRegistration& foreign, const std::wstring& dll) {
     const win32::ComInit com;
-    const UniqueModule module(LoadLibraryW(dll.c_str()));
+    const win32::UniqueModule module(LoadLibraryW(dll.c_str()));
     const FARPROC found = module ? GetProcAddress(module.get(), "DllRegisterServer") : nullptr;
     if (!checks.Expect(found != nullptr, "DllRegisterServer is found")) return;
     using Entry = HRESULT(STDAPICALLTYPE*)();
@@ -101,7 +101,7 @@ void ExpectRefused(Checks& checks, const ForeignRegistration& foreign, const std
     checks.Expect(GetErrorInfo(0, info.put()) == S_OK && info &&
                       SUCCEEDED(info->GetDescription(description.put())),
                   "error information is set");
-    checks.ExpectEqual(win32::FromWide(win32::BstrText(description.get())),
+    checks.ExpectEqual(win32::Ansi(win32::BstrText(description.get())),
                        text::Cz("Třída BFTable už patří jiné komponentě pro přístup k tabulkám, "
                                 "nejspíš té, kterou instaluje Vazuz A3. Tato náhradní komponenta "
                                 "ji nesmí nahradit, a proto se nezaregistrovala; v registru se "

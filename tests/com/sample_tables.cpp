@@ -5,7 +5,7 @@
 #include <string>
 
 #include "component/engine/table_file.h"
-#include "tableaccess/win32/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace comtest {
 
@@ -26,7 +26,7 @@ TempFolder::~TempFolder() {
 }
 
 text::AnsiString AnsiPath(const std::filesystem::path& tablePath) {
-    return win32::FromWide(tablePath.wstring());
+    return win32::Ansi(tablePath.wstring());
 }
 
 std::vector<SampleRecord> SampleRecords() {

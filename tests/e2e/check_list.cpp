@@ -2,9 +2,9 @@
 
 #include <commctrl.h>
 
-#include "tests/e2e/owned.h"
 #include "tests/e2e/remote_text.h"
 #include "tests/e2e/window_query.h"
+#include "win32/owners.h"
 
 namespace e2e {
 
@@ -51,7 +51,7 @@ std::vector<ListLine> ReadList(HWND list, HANDLE process) {
 }
 
 bool SetTicked(HWND list, HANDLE process, int index, bool ticked) {
-    RemoteBuffer remote(process, sizeof(LVITEMW));
+    win32::RemoteBuffer remote(process, sizeof(LVITEMW));
     if (!remote.get()) return false;
     LVITEMW item{};
     item.stateMask = LVIS_STATEIMAGEMASK;

@@ -2,21 +2,12 @@
 
 #include <windows.h>
 
-#include "tests/e2e/owned.h"
+#include "win32/owners.h"
+#include "win32/wide_text.h"
 
 namespace e2e {
 
 namespace {
-
-std::string Windows1250(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int size = WideCharToMultiByte(1250, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(1250, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
-                        nullptr, nullptr);
-    return out;
-}
 
 bool MakeFolder(const std::wstring& path) {
     return CreateDirectoryW(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
@@ -44,8 +35,8 @@ std::string EmptyTable() {
 }  // namespace
 
 bool WriteBytes(const std::wstring& path, const std::string& bytes) {
-    UniqueFile file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    win32::UniqueFile file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
     return file &&
            WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
@@ -65,17 +56,17 @@ bool WriteAgendaIni(const std::wstring& agendaFolder, const std::wstring& compan
     // Written byte for byte: the INI API would encode in the system's code page, which under an
     // English locale cannot hold the Czech names.
     return WriteBytes(agendaFolder + L"\\AGENDA.INI",
-                      Windows1250(L"[Údaje o firmě]\r\nNázev-obchodní=" + companyName + L"\r\n"));
+                      win32::Ansi(L"[Údaje o firmě]\r\nNázev-obchodní=" + companyName + L"\r\n"));
 }
 
-UniqueFile HoldExclusively(const std::wstring& path) {
-    return UniqueFile(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+win32::UniqueFile HoldExclusively(const std::wstring& path) {
+    return win32::UniqueFile(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
-UniqueFile HoldAgainstWriting(const std::wstring& path) {
-    return UniqueFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+win32::UniqueFile HoldAgainstWriting(const std::wstring& path) {
+    return win32::UniqueFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 }  // namespace e2e

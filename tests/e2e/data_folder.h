@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tests/e2e/owned.h"
+#include "win32/owners.h"
 
 namespace e2e {
 
@@ -21,10 +21,10 @@ bool WriteAgendaIni(const std::wstring& agendaFolder, const std::wstring& compan
 
 // Opens an existing file with no sharing at all, as a running Vazuz A3 holds its files: while
 // the handle lives, no other opener can read, write or delete it. Empty when it cannot.
-UniqueFile HoldExclusively(const std::wstring& path);
+win32::UniqueFile HoldExclusively(const std::wstring& path);
 // Opens an existing file for reading and lets others only read it, as a program that reads a
 // table holds it: while the handle lives, it can be copied but not opened for writing. Empty when
 // it cannot.
-UniqueFile HoldAgainstWriting(const std::wstring& path);
+win32::UniqueFile HoldAgainstWriting(const std::wstring& path);
 
 }  // namespace e2e

@@ -1,11 +1,11 @@
 #include "tests/e2e/design_scale.h"
 
-#include "tests/e2e/owned.h"
+#include "win32/owners.h"
 
 namespace e2e {
 namespace {
 
-int ScreenDpi() { return GetDeviceCaps(ScreenDc().get(), LOGPIXELSY); }
+int ScreenDpi() { return GetDeviceCaps(win32::ScreenDc().get(), LOGPIXELSY); }
 
 int& CurrentDpi() {
     static int dpi = ScreenDpi();

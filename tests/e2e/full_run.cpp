@@ -275,7 +275,7 @@ void FullRun::RefusedWhileHeld() {
     Step("Finish while Vazuz A3 holds NET.ACC");
     const FolderBytes before = ReadFolderBytes(checks_, folder_);
     {
-        UniqueFile held = HoldExclusively((folder_ / L"NET.ACC").wstring());
+        win32::UniqueFile held = HoldExclusively((folder_ / L"NET.ACC").wstring());
         if (!checks_.Expect(static_cast<bool>(held), "NET.ACC held open")) return;
         PostClick(s_.window().Next());
         s_.AnswerOk(kWarning, kVazuzRunning, Picture(L"warning-vazuz-running"));
@@ -368,7 +368,7 @@ void FullRun::Restore(const FolderBytes& before) {
     }
     const FolderBytes withMarker = ReadFolderBytes(checks_, folder_);
     {
-        UniqueFile held = HoldExclusively((folder_ / L"NET.ACC").wstring());
+        win32::UniqueFile held = HoldExclusively((folder_ / L"NET.ACC").wstring());
         if (!checks_.Expect(static_cast<bool>(held), "NET.ACC held open")) return;
         ExpectRestoreRefusedWhileVazuzRuns(s_, runFolder_, {kPreview[0].agenda, kPreview[1].agenda},
                                            Picture(L"restore-held"));

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "tests/e2e/design_scale.h"
-#include "tests/e2e/owned.h"
 #include "tests/e2e/window_font.h"
+#include "win32/owners.h"
 
 namespace e2e {
 

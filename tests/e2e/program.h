@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/e2e/owned.h"
+#include "win32/owners.h"
 
 namespace e2e {
 
@@ -27,9 +27,9 @@ class Program {
     DWORD ExitCode() const;
 
   private:
-    Program(UniqueHandle process, DWORD id) : process_(std::move(process)), id_(id) {}
+    Program(win32::UniqueHandle process, DWORD id) : process_(std::move(process)), id_(id) {}
 
-    UniqueHandle process_;
+    win32::UniqueHandle process_;
     DWORD id_ = 0;
 };
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tests/e2e/owned.h"
+#include "win32/owners.h"
 
 namespace e2e {
 
@@ -23,7 +23,7 @@ std::wstring AskForText(HWND control, HANDLE process, UINT message, WPARAM wPara
         Item item;
         wchar_t text[kChars];
     };
-    RemoteBuffer remote(process, sizeof(Block));
+    win32::RemoteBuffer remote(process, sizeof(Block));
     if (!remote.get()) return {};
     auto* remoteBlock = static_cast<Block*>(remote.get());
     Block local{};

@@ -9,6 +9,8 @@
 #include <optional>
 #include <system_error>
 
+#include "win32/wide_text.h"
+
 namespace e2e {
 
 namespace {
@@ -116,7 +118,7 @@ void ExpectManifestState(Checks& checks, const std::filesystem::path& runFolder,
                          const std::wstring& state) {
     const std::optional<std::string> bytes = ReadAll(checks, runFolder / L"zaloha.ini");
     if (!bytes) return;
-    const std::vector<std::wstring> lines = SplitLines(Decode(*bytes, 1250), L"\r\n");
+    const std::vector<std::wstring> lines = SplitLines(win32::Wide(*bytes), L"\r\n");
     checks.Expect(std::find(lines.begin(), lines.end(), L"Stav=" + state) != lines.end(),
                   "zaloha.ini has the line \"Stav=" + Utf8(state) + "\"");
 }

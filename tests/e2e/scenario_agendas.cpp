@@ -14,6 +14,7 @@
 #include "tests/e2e/launch.h"
 #include "tests/e2e/scenarios.h"
 #include "tests/e2e/wait.h"
+#include "win32/owners.h"
 
 namespace e2e {
 
@@ -110,19 +111,14 @@ bool MakeFolders() {
     return made && std::filesystem::create_directory(kEmptyFolder, error);
 }
 
-struct FindCloseRelease {
-    void operator()(HANDLE find) const { FindClose(find); }
-};
-
 // The lines the configured folder should give, in the order in which the directory search
 // returns its agenda folders: the order the wizard keeps.
 std::vector<std::wstring> ConfiguredLines() {
     std::vector<std::wstring> lines;
     WIN32_FIND_DATAW entry{};
-    HANDLE first =
-        FindFirstFileW((std::wstring(kConfiguredFolder) + L"\\Agenda.*").c_str(), &entry);
-    if (first == INVALID_HANDLE_VALUE) return lines;
-    Owned<HANDLE, FindCloseRelease> find(first);
+    const win32::UniqueFind find(
+        FindFirstFileW((std::wstring(kConfiguredFolder) + L"\\Agenda.*").c_str(), &entry));
+    if (!find) return lines;
     do {
         if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) continue;
         for (const Agenda& agenda : kConfigured) {

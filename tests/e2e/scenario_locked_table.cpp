@@ -110,7 +110,8 @@ void LockedTableScenario(Checks& checks, const std::wstring& exe, Screenshots& s
 
     checks.Step("locked table: Finish while the second agenda's ADRESARF is held");
     {
-        UniqueFile held = HoldExclusively((folder / kLocked.folder / L"ADRESARF.DAT").wstring());
+        win32::UniqueFile held =
+            HoldExclusively((folder / kLocked.folder / L"ADRESARF.DAT").wstring());
         if (!checks.Expect(static_cast<bool>(held), "ADRESARF.DAT of the second agenda held")) {
             return;
         }
@@ -130,7 +131,8 @@ void LockedTableScenario(Checks& checks, const std::wstring& exe, Screenshots& s
             s, kDataFolder, L"EQBKCZPP", L"RZBCCZPP", kPreview, L"preview-before-table-held");
         if (!preview) return;
         // Held as a program that reads the table holds it: the backup can still copy it.
-        UniqueFile held = HoldAgainstWriting((folder / kLocked.folder / L"ADRESARF.DAT").wstring());
+        win32::UniqueFile held =
+            HoldAgainstWriting((folder / kLocked.folder / L"ADRESARF.DAT").wstring());
         if (!checks.Expect(static_cast<bool>(held), "ADRESARF.DAT of the second agenda held")) {
             return;
         }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/e2e/owned.h"
+#include "win32/owners.h"
 
 namespace e2e {
 
@@ -15,9 +15,9 @@ bool SaveScreenshot(const std::wstring& path) {
     const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
     if (width <= 0 || height <= 0) return false;
 
-    ScreenDc screen;
-    UniqueDc memory(CreateCompatibleDC(screen.get()));
-    UniqueGdiObject bitmap(CreateCompatibleBitmap(screen.get(), width, height));
+    win32::ScreenDc screen;
+    win32::UniqueMemoryDc memory(CreateCompatibleDC(screen.get()));
+    win32::UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), width, height));
     if (!screen.get() || !memory || !bitmap) return false;
     HGDIOBJ previous = SelectObject(memory.get(), bitmap.get());
     const bool copied =
@@ -35,8 +35,8 @@ bool SaveScreenshot(const std::wstring& path) {
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
     std::vector<BYTE> pixels(stride * static_cast<DWORD>(height));
-    if (GetDIBits(memory.get(), static_cast<HBITMAP>(bitmap.get()), 0, static_cast<UINT>(height),
-                  pixels.data(), &info, DIB_RGB_COLORS) != height) {
+    if (GetDIBits(memory.get(), bitmap.get(), 0, static_cast<UINT>(height), pixels.data(), &info,
+                  DIB_RGB_COLORS) != height) {
         return false;
     }
 
@@ -46,8 +46,8 @@ bool SaveScreenshot(const std::wstring& path) {
     file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
     info.bmiHeader.biSizeImage = static_cast<DWORD>(pixels.size());
 
-    UniqueFile out(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, nullptr));
+    win32::UniqueFile out(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!out) return false;
     DWORD written = 0;
     return WriteFile(out.get(), &file, sizeof file, &written, nullptr) &&

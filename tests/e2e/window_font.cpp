@@ -1,7 +1,7 @@
 #include "tests/e2e/window_font.h"
 
 #include "tests/e2e/design_scale.h"
-#include "tests/e2e/owned.h"
+#include "win32/owners.h"
 
 namespace e2e {
 namespace {
@@ -16,7 +16,7 @@ class FontDc {
         font.lfUnderline = style == FontStyle::Underlined;
         font.lfCharSet = EASTEUROPE_CHARSET;
         lstrcpyW(font.lfFaceName, L"MS Sans Serif");
-        font_ = UniqueGdiObject(CreateFontIndirectW(&font));
+        font_ = win32::UniqueFont(CreateFontIndirectW(&font));
         previous_ = SelectObject(screen_.get(), font_.get());
     }
     ~FontDc() { SelectObject(screen_.get(), previous_); }
@@ -25,8 +25,8 @@ class FontDc {
     HDC get() const { return screen_.get(); }
 
   private:
-    ScreenDc screen_;
-    UniqueGdiObject font_;
+    win32::ScreenDc screen_;
+    win32::UniqueFont font_;
     HGDIOBJ previous_ = nullptr;
 };
 

@@ -6,23 +6,22 @@
 #include <stdexcept>
 
 #include "text/ansi_text.h"
+#include "win32/wide_text.h"
 
 namespace text {
 
 AnsiString AnsiUpperCase(std::string_view ansi) {
-    std::u16string wide = ToUtf16(ansi);
-    if (!wide.empty()) {
-        CharUpperBuffW(reinterpret_cast<LPWSTR>(wide.data()), static_cast<DWORD>(wide.size()));
-    }
-    return FromUtf16(wide);
+    std::wstring wide = win32::Wide(ansi);
+    if (!wide.empty()) CharUpperBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+    return win32::Ansi(wide);
 }
 
 bool AnsiSameText(std::string_view a, std::string_view b) {
-    std::u16string wa = ToUtf16(a);
-    std::u16string wb = ToUtf16(b);
-    int result = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE,
-                                reinterpret_cast<LPCWSTR>(wa.c_str()), static_cast<int>(wa.size()),
-                                reinterpret_cast<LPCWSTR>(wb.c_str()), static_cast<int>(wb.size()));
+    const std::wstring wa = win32::Wide(a);
+    const std::wstring wb = win32::Wide(b);
+    int result =
+        CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, wa.c_str(),
+                       static_cast<int>(wa.size()), wb.c_str(), static_cast<int>(wb.size()));
     return result == CSTR_EQUAL;
 }
 
@@ -30,8 +29,8 @@ bool AnsiSameText(std::string_view a, std::string_view b) {
 // texts, so texts that differ only in characters the comparison ignores (a soft hyphen) or whose
 // capitals differ ("ß" and "SS") share their key.
 std::string SameTextKey(std::string_view ansi) {
-    std::u16string wide = ToUtf16(ansi);
-    const auto* source = reinterpret_cast<LPCWSTR>(wide.c_str());
+    const std::wstring wide = win32::Wide(ansi);
+    const wchar_t* source = wide.c_str();
     // A length of 0 is refused; the empty text goes as a terminated string instead.
     const int length = wide.empty() ? -1 : static_cast<int>(wide.size());
     constexpr DWORD kFlags = LCMAP_SORTKEY | NORM_IGNORECASE;

@@ -7,7 +7,7 @@
 
 #include "ui/controls.h"
 #include "ui/win32/peer.h"
-#include "ui/win32/unique_handle.h"
+#include "win32/owners.h"
 
 namespace ui::win32 {
 
@@ -28,7 +28,7 @@ class CheckListPeer : public Peer {
     void FitColumn();
 
     CheckListBox& list_;
-    UniqueImageList boxes_;
+    ::win32::UniqueImageList boxes_;
     int boxSize_;
     // Set while the control's lines are written into the list-view.
     bool mirroring_ = false;

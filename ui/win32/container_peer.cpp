@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "ui/win32/form_window.h"
-#include "ui/win32/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace ui::win32 {
+
+using ::win32::Wide;
+
 namespace {
 
 COLORREF ToColorRef(std::uint32_t rgb) {

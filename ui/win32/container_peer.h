@@ -7,8 +7,8 @@
 
 #include "ui/controls.h"
 #include "ui/win32/peer.h"
-#include "ui/win32/unique_handle.h"
 #include "ui/win32/window.h"
+#include "win32/owners.h"
 
 namespace ui::win32 {
 
@@ -42,7 +42,7 @@ class ContainerPeer : public Peer, public Window {
     LRESULT OnChildColor(HDC dc, HWND child, UINT message, WPARAM wParam, LPARAM lParam);
     std::vector<Peer*> children_;
     COLORREF background_;
-    UniqueBrush ownBrush_;
+    ::win32::UniqueBrush ownBrush_;
 };
 
 class PanelPeer : public ContainerPeer {

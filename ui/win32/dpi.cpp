@@ -1,6 +1,6 @@
 #include "ui/win32/dpi.h"
 
-#include "ui/win32/unique_handle.h"
+#include "win32/owners.h"
 
 namespace ui::win32 {
 namespace {
@@ -19,7 +19,7 @@ Function User32Function(const char* name) {
 }  // namespace
 
 int SystemDpi() {
-    ScreenDc screen;
+    ::win32::ScreenDc screen;
     return GetDeviceCaps(screen.get(), LOGPIXELSY);
 }
 

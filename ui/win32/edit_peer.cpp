@@ -3,9 +3,13 @@
 #include <commctrl.h>
 
 #include "ui/win32/form_window.h"
-#include "ui/win32/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace ui::win32 {
+
+using ::win32::Ansi;
+using ::win32::Wide;
+
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;

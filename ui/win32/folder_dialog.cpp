@@ -5,10 +5,13 @@
 #include <shlobj.h>
 
 #include "ui/win32/metrics.h"
-#include "ui/win32/unique_handle.h"
 #include "ui/win32/window.h"
+#include "win32/owners.h"
 
 namespace ui::win32 {
+
+using ::win32::UniqueIdList;
+
 namespace {
 
 // Critical-error pop-ups (a prompt for a missing disk) are suppressed while the dialog is open.

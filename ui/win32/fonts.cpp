@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ui/win32/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace ui::win32 {
+
+using ::win32::Wide;
+
 namespace {
 
 int Index(bool bold, bool underline) { return (bold ? 1 : 0) + (underline ? 2 : 0); }

@@ -5,7 +5,7 @@
 
 #include "ui/controls.h"
 #include "ui/win32/metrics.h"
-#include "ui/win32/unique_handle.h"
+#include "win32/owners.h"
 
 namespace ui::win32 {
 
@@ -15,7 +15,7 @@ class FormFonts {
     HFONT Get(bool bold = false, bool underline = false) const;
 
   private:
-    std::array<UniqueFont, 4> fonts_;
+    std::array<::win32::UniqueFont, 4> fonts_;
 };
 
 }  // namespace ui::win32

@@ -12,9 +12,11 @@
 #include "ui/win32/label_peer.h"
 #include "ui/win32/progress_peer.h"
 #include "ui/win32/static_peers.h"
-#include "ui/win32/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace ui::win32 {
+
+using ::win32::Wide;
 
 FormWindow::FormWindow(ui::Form& form, Role role, HWND owner)
     : ContainerPeer(form, *this, nullptr),

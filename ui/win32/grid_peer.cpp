@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "ui/win32/form_window.h"
-#include "ui/win32/unique_handle.h"
-#include "ui/win32/wide_text.h"
+#include "win32/owners.h"
+#include "win32/wide_text.h"
 
 namespace ui::win32 {
+
+using ::win32::SelectedObject;
+using ::win32::UniqueBrush;
+using ::win32::Wide;
+
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;

@@ -3,10 +3,13 @@
 #include <commctrl.h>
 
 #include "ui/win32/metrics.h"
-#include "ui/win32/unique_handle.h"
 #include "ui/win32/window.h"
+#include "win32/owners.h"
 
 namespace ui::win32 {
+
+using ::win32::UniqueHook;
+
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;

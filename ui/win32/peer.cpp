@@ -4,9 +4,12 @@
 
 #include "ui/win32/container_peer.h"
 #include "ui/win32/form_window.h"
-#include "ui/win32/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace ui::win32 {
+
+using ::win32::Wide;
+
 namespace {
 
 constexpr wchar_t kPeerProperty[] = L"ZamenaKodu.Peer";

@@ -5,9 +5,17 @@
 
 #include "ui/win32/container_peer.h"
 #include "ui/win32/form_window.h"
-#include "ui/win32/wide_text.h"
+#include "win32/owners.h"
+#include "win32/wide_text.h"
 
 namespace ui::win32 {
+
+using ::win32::ScreenDc;
+using ::win32::SelectedObject;
+using ::win32::UniqueBitmap;
+using ::win32::UniqueMemoryDc;
+using ::win32::Wide;
+
 namespace {
 
 UniqueBitmap LoadBitmapResource(const std::string& name) {

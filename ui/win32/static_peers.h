@@ -3,7 +3,7 @@
 
 #include "ui/controls.h"
 #include "ui/win32/peer.h"
-#include "ui/win32/unique_handle.h"
+#include "win32/owners.h"
 
 namespace ui::win32 {
 
@@ -21,7 +21,7 @@ class ImagePeer : public Peer {
     void ShowPicture();
 
     Image& image_;
-    UniqueBitmap bitmap_;
+    ::win32::UniqueBitmap bitmap_;
     SIZE size_{};
 };
 

@@ -7,9 +7,13 @@
 #include "ui/win32/folder_dialog.h"
 #include "ui/win32/form_window.h"
 #include "ui/win32/message_box.h"
-#include "ui/win32/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace ui::win32 {
+
+using ::win32::Ansi;
+using ::win32::Wide;
+
 namespace {
 
 struct KindLook {

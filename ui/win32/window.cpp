@@ -4,9 +4,12 @@
 #include <stdexcept>
 
 #include "ui/win32/message_box.h"
-#include "ui/win32/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace ui::win32 {
+
+using ::win32::Wide;
+
 namespace {
 
 constexpr int kIconResource = 1;

@@ -2,7 +2,7 @@
 // the system's ANSI code page is; the system's texts come back in Windows-1250.
 #include <windows.h>
 
-#include <array>
+#include <string>
 #include <string_view>
 
 #include "data/backup/file_store.h"
@@ -10,38 +10,31 @@
 #include "data/file_system.h"
 #include "text/ansi_text.h"
 #include "win32/owners.h"
+#include "win32/system_message.h"
+#include "win32/wide_text.h"
 
 namespace backup {
 namespace {
 
-using UniqueFile = win32::Unique<HANDLE, win32::Calls<CloseHandle>>;
+using win32::UniqueFile;
 
 // Reads and writes go in pieces that a DWORD count can hold.
 constexpr DWORD kChunk = 1 << 20;
 
-std::wstring Wide(const std::string& path) {
-    const std::u16string utf16 = text::ToUtf16(path);
-    return std::wstring(utf16.begin(), utf16.end());
-}
-
 // The system's message for the error, without the line break and full stop it ends with, so
 // that it reads within a sentence.
 std::string SystemText(DWORD error) {
-    std::array<wchar_t, 1024> buffer{};
-    const DWORD length =
-        FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
-                       0, buffer.data(), static_cast<DWORD>(buffer.size()), nullptr);
-    std::u16string_view message(reinterpret_cast<const char16_t*>(buffer.data()), length);
-    while (!message.empty() && (message.back() == u' ' || message.back() == u'\r' ||
-                                message.back() == u'\n' || message.back() == u'.')) {
-        message.remove_suffix(1);
+    std::wstring message = win32::SystemMessage(error);
+    while (!message.empty() && (message.back() == L' ' || message.back() == L'\r' ||
+                                message.back() == L'\n' || message.back() == L'.')) {
+        message.pop_back();
     }
     if (message.empty()) {
         std::string code = text::Cz("systémová chyba ");
         code += std::to_string(error);
         return code;
     }
-    return text::FromUtf16(message);
+    return win32::Ansi(message);
 }
 
 // Callers keep their UTF-16 paths in locals, so that no freeing of a temporary runs between the
@@ -51,7 +44,7 @@ std::string SystemText(DWORD error) {
 }
 
 UniqueFile Open(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
-    const std::wstring wide = Wide(path);
+    const std::wstring wide = win32::Wide(path);
     const HANDLE handle = CreateFileW(wide.c_str(), access, share, nullptr, disposition,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) Fail(path);
@@ -96,7 +89,7 @@ class Win32FileStore : public FileStore {
         if (FolderExists(folder)) return;
         const size_t parent = folder.rfind(data::kPathSeparator);
         if (parent != std::string::npos && parent > 0) CreateFolders(folder.substr(0, parent));
-        const std::wstring wide = Wide(folder);
+        const std::wstring wide = win32::Wide(folder);
         if (!CreateDirectoryW(wide.c_str(), nullptr)) {
             const DWORD error = GetLastError();
             if (error != ERROR_ALREADY_EXISTS || !FolderExists(folder)) Fail(folder, error);
@@ -104,7 +97,7 @@ class Win32FileStore : public FileStore {
     }
 
     std::uint64_t FileSize(const std::string& path) override {
-        const std::wstring wide = Wide(path);
+        const std::wstring wide = win32::Wide(path);
         WIN32_FILE_ATTRIBUTE_DATA data{};
         if (!GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &data)) Fail(path);
         return std::uint64_t{data.nFileSizeHigh} << 32 | data.nFileSizeLow;
@@ -152,8 +145,8 @@ class Win32FileStore : public FileStore {
     }
 
     void Rename(const std::string& from, const std::string& to) override {
-        const std::wstring wideFrom = Wide(from);
-        const std::wstring wideTo = Wide(to);
+        const std::wstring wideFrom = win32::Wide(from);
+        const std::wstring wideTo = win32::Wide(to);
         if (!MoveFileExW(wideFrom.c_str(), wideTo.c_str(), 0)) {
             const DWORD error = GetLastError();
             const bool exists = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
@@ -161,10 +154,12 @@ class Win32FileStore : public FileStore {
         }
     }
 
-    void RemoveFileIfPossible(const std::string& path) override { DeleteFileW(Wide(path).c_str()); }
+    void RemoveFileIfPossible(const std::string& path) override {
+        DeleteFileW(win32::Wide(path).c_str());
+    }
 
     std::uint64_t FreeSpace(const std::string& folder) override {
-        const std::wstring wide = Wide(folder);
+        const std::wstring wide = win32::Wide(folder);
         ULARGE_INTEGER available{};
         if (!GetDiskFreeSpaceExW(wide.c_str(), &available, nullptr, nullptr)) Fail(folder);
         return available.QuadPart;

@@ -1,20 +1,13 @@
-#include "tableaccess/win32/wide_text.h"
+#include "win32/variant_text.h"
 
 #include <new>
 
+#include "win32/wide_text.h"
+
 namespace win32 {
 
-std::wstring ToWide(std::string_view ansi) {
-    const std::u16string utf16 = text::ToUtf16(ansi);
-    return std::wstring(utf16.begin(), utf16.end());
-}
-
-text::AnsiString FromWide(std::wstring_view wide) {
-    return text::FromUtf16(std::u16string(wide.begin(), wide.end()));
-}
-
 UniqueBstr ToBstr(std::string_view ansi) {
-    const std::wstring wide = ToWide(ansi);
+    const std::wstring wide = Wide(ansi);
     UniqueBstr result(SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size())));
     if (!result) throw std::bad_alloc();
     return result;
@@ -30,6 +23,17 @@ UniqueVariant BstrVariant(std::string_view ansi) {
     V_BSTR(&result.get()) = ToBstr(ansi).release();
     V_VT(&result.get()) = VT_BSTR;
     return result;
+}
+
+HRESULT VariantText(VARIANT& value, std::wstring& text) {
+    if (V_VT(&value) == VT_BSTR) {
+        text = BstrText(V_BSTR(&value));
+        return S_OK;
+    }
+    UniqueVariant converted;
+    const HRESULT status = VariantChangeType(converted.put(), &value, 0, VT_BSTR);
+    if (SUCCEEDED(status)) text = BstrText(V_BSTR(&converted.get()));
+    return status;
 }
 
 }  // namespace win32
