@@ -55,6 +55,8 @@ class Label : public Control {
     bool wordWrap = false;  // a fixed label that wraps its text
     std::uint32_t color = kColorDefault;
     Cursor cursor = Cursor::Default;
+    // The field this label names; a screen reader reads the label as the field's name.
+    Control* focusControl = nullptr;
     Handler OnClick;
     void Click();
 };

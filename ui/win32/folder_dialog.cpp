@@ -57,12 +57,12 @@ std::wstring FullPath(const std::wstring& path) {
 
 }  // namespace
 
-std::optional<std::wstring> BrowseForFolder(const std::wstring& startFolder,
+std::optional<std::wstring> BrowseForFolder(HWND owner, const std::wstring& startFolder,
                                             const std::wstring& prompt) {
     const std::wstring start = FullPath(startFolder);
     QuietCriticalErrors quiet;
     BROWSEINFOW info{};
-    info.hwndOwner = GetActiveWindow();
+    info.hwndOwner = owner;
     info.lpszTitle = prompt.c_str();
     info.ulFlags = BIF_RETURNONLYFSDIRS;
     info.lpfn = &OnDialogEvent;
