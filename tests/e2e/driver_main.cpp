@@ -29,6 +29,7 @@ int wmain(int argc, wchar_t** argv) {
         DemoScenario(checks, exe, shots);
     } else {
         WalkScenario(checks, exe, shots);
+        KeyboardScenario(checks, exe, shots);
         FullRunScenario(checks, exe, shots);
         QuirkModeScenario(checks, exe, shots);
         LockedTableScenario(checks, exe, shots);

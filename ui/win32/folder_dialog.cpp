@@ -42,7 +42,11 @@ int CALLBACK OnDialogEvent(HWND dialog, UINT message, LPARAM lParam, LPARAM star
         } else if (message == BFFM_SELCHANGED) {
             const std::optional<std::wstring> path =
                 PathOf(reinterpret_cast<PCIDLIST_ABSOLUTE>(lParam));
-            SendMessageW(dialog, BFFM_ENABLEOK, 0, path && IsFolder(*path) ? TRUE : FALSE);
+            const LPARAM exists = path && IsFolder(*path) ? TRUE : FALSE;
+            SendMessageW(dialog, BFFM_ENABLEOK, 0, exists);
+            // Some shells check the selection themselves after this callback (a folder removed
+            // since the tree was filled passes theirs); the posted answer comes after it.
+            PostMessageW(dialog, BFFM_ENABLEOK, 0, exists);
         }
         return LRESULT{0};
     }));
