@@ -48,24 +48,50 @@ std::wstring EditPeer::WindowText() const {
 }
 
 FolderEditPeer::FolderEditPeer(FolderEdit& edit, FormWindow& form, ContainerPeer& parent)
-    : EditPeer(edit, form, parent, WS_CLIPCHILDREN), folder_(edit) {
-    // The button lies inside the edit's right end, a child of the edit, so that the field's label
-    // stays just above the edit among the page's windows.
+    : EditPeer(edit, form, parent, 0), folder_(edit) {
+    // The button lies over the right end of the edit, inside its border, above it.
     RECT client;
     GetClientRect(Hwnd(), &client);
+    MapWindowPoints(Hwnd(), parent.Hwnd(), reinterpret_cast<POINT*>(&client), 2);
     const int width = form.GetScale()(kBrowseButtonWidth);
-    DWORD style = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | BS_PUSHBUTTON;
+    if (edit.Visible()) style |= WS_VISIBLE;
     if (!edit.Enabled()) style |= WS_DISABLED;
     button_ = CreateWindowExW(0, L"BUTTON", L"...", style, client.right - width, client.top, width,
-                              client.bottom - client.top, Hwnd(),
+                              client.bottom - client.top, parent.Hwnd(),
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id())),
                               GetModuleHandleW(nullptr), nullptr);
+    // Above the edit's label too, which stays just above the edit, where screen readers look for
+    // the field's name.
+    HWND lowest = Hwnd();
+    if (const Peer* above = FromHandle(GetWindow(lowest, GW_HWNDPREV));
+        above != nullptr && above->Model().Kind() == ControlKind::Label &&
+        static_cast<const Label&>(above->Model()).focusControl == &edit) {
+        lowest = above->Hwnd();
+    }
+    HWND over = GetWindow(lowest, GW_HWNDPREV);
+    SetWindowPos(button_, over != nullptr ? over : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageW(button_, WM_SETFONT, reinterpret_cast<WPARAM>(form.Fonts().Get()), FALSE);
     BindAlso(button_);
     // Typed text stops short of the button.
     SendMessageW(Hwnd(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width + 2));
     SetWindowSubclass(Hwnd(), &FolderEditPeer::EditProcedure, kSubclassId,
                       reinterpret_cast<DWORD_PTR>(this));
+}
+
+void FolderEditPeer::OnCommand(WORD code) {
+    // Edits send no notification with the code of a button's click.
+    if (code == BN_CLICKED) {
+        folder_.Browse();
+        return;
+    }
+    EditPeer::OnCommand(code);
+}
+
+void FolderEditPeer::VisibleChanged() {
+    EditPeer::VisibleChanged();
+    ShowWindow(button_, folder_.Visible() ? SW_SHOWNA : SW_HIDE);
 }
 
 void FolderEditPeer::EnabledChanged() {
@@ -76,11 +102,8 @@ void FolderEditPeer::EnabledChanged() {
 LRESULT CALLBACK FolderEditPeer::EditProcedure(HWND hwnd, UINT message, WPARAM wParam,
                                                LPARAM lParam, UINT_PTR, DWORD_PTR self) {
     auto* peer = reinterpret_cast<FolderEditPeer*>(self);
-    // Alt+Down, as in a combo box, and a click of the browse button, which reaches its parent.
-    const bool altDown = message == WM_SYSKEYDOWN && wParam == VK_DOWN;
-    const bool buttonClicked = message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED &&
-                               reinterpret_cast<HWND>(lParam) == peer->button_;
-    if (altDown || buttonClicked) {
+    // Alt+Down, as in a combo box.
+    if (message == WM_SYSKEYDOWN && wParam == VK_DOWN) {
         return Guarded(hwnd, [peer] {
             peer->folder_.Browse();
             return LRESULT{0};

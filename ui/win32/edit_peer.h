@@ -30,7 +30,9 @@ class EditPeer : public Peer {
 class FolderEditPeer : public EditPeer {
   public:
     FolderEditPeer(FolderEdit& edit, FormWindow& form, ContainerPeer& parent);
+    void OnCommand(WORD code) override;
     void EnabledChanged() override;
+    void VisibleChanged() override;
 
   private:
     static LRESULT CALLBACK EditProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
