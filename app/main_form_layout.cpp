@@ -145,23 +145,28 @@ void TfrmMain::LayOut() {
 
     Label4.SetText(Cz("Zadejte umístění složky DATA programu Vazuz A3."));
     Fixed(Label4, false);
+    Label4.focusControl = &edtRezovDataPath;
     edtRezovDataPath.SetTabOrder(1);
     Label2.SetText(Cz("Vyberte agendy, v kterých si přejete provést změnu bankovních kódů."));
     Fixed(Label2, false);
+    Label2.focusControl = &clbSeznamAgend;
     clbSeznamAgend.itemHeight = 13;
     clbSeznamAgend.SetTabOrder(0);
 
     Label3.SetText(Cz("Původní kód banky"));
+    Label3.focusControl = &edtPuvodniKod;
     edtPuvodniKod.maxLength = 11;
     edtPuvodniKod.SetTabOrder(0);
     btnPuvodniKodVyber.SetText("...");
     btnPuvodniKodVyber.SetTabOrder(1);
     Label5.SetText(Cz("Zaměnit za"));
+    Label5.focusControl = &edtNovyKod;
     edtNovyKod.maxLength = 11;
     edtNovyKod.SetTabOrder(2);
     btnNovyKodVyber.SetText("...");
     btnNovyKodVyber.SetTabOrder(3);
     Label6.SetText(Cz("Název banky"));
+    Label6.focusControl = &edtNovyNazev;
     edtNovyNazev.maxLength = 50;
     edtNovyNazev.SetTabOrder(4);
     chkZalohovat.SetText(Cz("Před záměnou zálohovat tabulky"));

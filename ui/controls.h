@@ -66,6 +66,8 @@ class Label : public Control {
     // A heading drawn over this paragraph's opening blanks: the window sets as many blanks as make
     // the text start one blank's width after the heading, in its fonts at its scale.
     const Label* runInHeading = nullptr;
+    // The field this label names; a screen reader reads the label as the field's name.
+    Control* focusControl = nullptr;
     Handler OnClick;
     void Click();
 };

@@ -17,6 +17,8 @@ TfrmBanky::TfrmBanky(ui::Application& app, data::MemTable& banks)
     grBanky.columns = {{"Banka", "Nazev", 266}, {text::Cz("Kód banky"), "Kod", 83}};
     grBanky.rowHeight = 17;
     grBanky.source = &dsBanky_;
+    // Screen readers name the grid by its caption, as the window is named.
+    grBanky.SetText(Text());
     grBanky.SetTabOrder(0);
     panBtn.SetTabOrder(1);
     btnOK.SetText("OK");

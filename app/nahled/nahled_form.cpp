@@ -48,6 +48,9 @@ TfrmNahled::TfrmNahled(ui::Application& app, const text::AnsiString& oldCode,
     lblNahled.SetText(Cz("Záměna kódu banky ") + oldCode + Cz(" za ") + newCode +
                       Cz(" provede tyto změny:"));
     lblNahled.autoSize = false;
+    lblNahled.focusControl = &grNahled;
+    // Screen readers name the grid by its heading.
+    grNahled.SetText(lblNahled.Text());
     grNahled.columns = {{"Agenda", "Agenda", 220},
                         {"Firmy", "Firmy", 60},
                         {Cz("Bankovní účty"), "Ucty", 90},

@@ -36,6 +36,7 @@ int wmain(int argc, wchar_t** argv) {
         WalkScenario(checks, exe, shots);
         ScaleScenario(checks, exe, shots);
         DpiChangeScenario(checks, exe, shots);
+        KeyboardScenario(checks, exe, shots);
         FullRunScenario(checks, exe, shots);
         QuirkModeScenario(checks, exe, shots);
         LockedTableScenario(checks, exe, shots);

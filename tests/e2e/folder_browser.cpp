@@ -79,6 +79,15 @@ bool FolderBrowser::SelectSubfolder(const std::wstring& name) const {
     return false;
 }
 
+bool FolderBrowser::SelectParent() const {
+    const HTREEITEM selected = Item(Ask(tree_, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    const HTREEITEM parent =
+        selected
+            ? Item(Ask(tree_, TVM_GETNEXTITEM, TVGN_PARENT, reinterpret_cast<LPARAM>(selected)))
+            : nullptr;
+    return parent && Ask(tree_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(parent)) > 0;
+}
+
 bool FolderBrowser::WaitForClosed() const {
     return WaitUntil([&] { return !IsWindow(window_); });
 }

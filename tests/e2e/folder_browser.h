@@ -23,6 +23,8 @@ class FolderBrowser {
     // Opens the selected folder's branch and selects its subfolder of this name, as a click on
     // it does; false when it has none.
     bool SelectSubfolder(const std::wstring& name) const;
+    // Selects the selected folder's parent, as a click on it does; false when it has none.
+    bool SelectParent() const;
     // Waits until the dialog window is gone.
     bool WaitForClosed() const;
 

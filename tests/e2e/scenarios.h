@@ -11,6 +11,12 @@ namespace e2e {
 // Window, layout, the pages forward and back and Finish's refusals, on a folder with one agenda.
 void WalkScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
+// The keyboard alone: the tab order of every page, the picker and the preview, the names a
+// screen reader reads for their controls, Alt+Down on the folder field, Enter and Escape in the
+// picker, the question and the preview; and every modal window owned by the wizard's window,
+// which it disables, also when another window is in front.
+void KeyboardScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
+
 // Three agendas, the second unticked, the third without ADUCBAN: the picker on the old and the
 // new code, Finish refused while NET.ACC is held, the preview left with Storno, then carried out
 // with Enter, the closing box with the counts, and every table read back; the run folder with

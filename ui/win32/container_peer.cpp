@@ -40,8 +40,26 @@ std::vector<Control*> ContainerPeer::StackingOrder(const Control& container) {
     std::stable_sort(tabbed.begin(), tabbed.end(), [](const Control* a, const Control* b) {
         return a->TabOrder() < b->TabOrder();
     });
-    tabbed.insert(tabbed.end(), others.rbegin(), others.rend());
-    return tabbed;
+    auto names = [&](const Control* label, const Control* field) {
+        return label->Kind() == ControlKind::Label &&
+               static_cast<const Label*>(label)->focusControl == field;
+    };
+    auto namesTabbed = [&](const Control* label) {
+        return std::any_of(tabbed.begin(), tabbed.end(),
+                           [&](const Control* field) { return names(label, field); });
+    };
+    // A field's label lies just above it, where screen readers look for the field's name.
+    std::vector<Control*> order;
+    for (Control* field : tabbed) {
+        for (Control* label : others) {
+            if (names(label, field)) order.push_back(label);
+        }
+        order.push_back(field);
+    }
+    for (auto other = others.rbegin(); other != others.rend(); ++other) {
+        if (!namesTabbed(*other)) order.push_back(*other);
+    }
+    return order;
 }
 
 void ContainerPeer::ChildrenCreated() {}

@@ -20,8 +20,8 @@ class ContainerPeer : public Peer, public Window {
     COLORREF Background() const { return background_; }
     HBRUSH BackgroundBrush() const;
 
-    // The children, topmost first, in the order that makes the tab order and lets the later of two
-    // overlapping controls lie above the earlier one.
+    // The children, topmost first, in the order that makes the tab order, puts a field's label just
+    // above the field and lets the later of two overlapping controls lie above the earlier one.
     static std::vector<Control*> StackingOrder(const Control& container);
     void AddChild(Peer& child) { children_.push_back(&child); }
     // Called once every child has its window.

@@ -59,8 +59,16 @@ FolderEditPeer::FolderEditPeer(FolderEdit& edit, FormWindow& form, ContainerPeer
     button_ = CreateWindowExW(0, L"BUTTON", L"...", style, 0, 0, 0, 0, parent.Hwnd(),
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id())),
                               GetModuleHandleW(nullptr), nullptr);
-    // Just above the edit, so that it is drawn over the edit's right end.
-    SetWindowPos(button_, GetWindow(Hwnd(), GW_HWNDPREV), 0, 0, 0, 0,
+    // Above the edit's label too, which stays just above the edit, where screen readers look for
+    // the field's name.
+    HWND lowest = Hwnd();
+    if (const Peer* above = FromHandle(GetWindow(lowest, GW_HWNDPREV));
+        above != nullptr && above->Model().Kind() == ControlKind::Label &&
+        static_cast<const Label&>(above->Model()).focusControl == &edit) {
+        lowest = above->Hwnd();
+    }
+    HWND over = GetWindow(lowest, GW_HWNDPREV);
+    SetWindowPos(button_, over != nullptr ? over : HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     BindAlso(button_);
     PlaceButton();

@@ -45,7 +45,11 @@ int CALLBACK OnDialogEvent(HWND dialog, UINT message, LPARAM lParam, LPARAM star
         } else if (message == BFFM_SELCHANGED) {
             const std::optional<std::wstring> path =
                 PathOf(reinterpret_cast<PCIDLIST_ABSOLUTE>(lParam));
-            SendMessageW(dialog, BFFM_ENABLEOK, 0, path && IsFolder(*path) ? TRUE : FALSE);
+            const LPARAM exists = path && IsFolder(*path) ? TRUE : FALSE;
+            SendMessageW(dialog, BFFM_ENABLEOK, 0, exists);
+            // Some shells check the selection themselves after this callback (a folder removed
+            // since the tree was filled passes theirs); the posted answer comes after it.
+            PostMessageW(dialog, BFFM_ENABLEOK, 0, exists);
         }
         return LRESULT{0};
     }));
@@ -60,12 +64,12 @@ std::wstring FullPath(const std::wstring& path) {
 
 }  // namespace
 
-std::optional<std::wstring> BrowseForFolder(const std::wstring& startFolder,
+std::optional<std::wstring> BrowseForFolder(HWND owner, const std::wstring& startFolder,
                                             const std::wstring& prompt) {
     const std::wstring start = FullPath(startFolder);
     QuietCriticalErrors quiet;
     BROWSEINFOW info{};
-    info.hwndOwner = GetActiveWindow();
+    info.hwndOwner = owner;
     info.lpszTitle = prompt.c_str();
     info.ulFlags = BIF_RETURNONLYFSDIRS;
     info.lpfn = &OnDialogEvent;

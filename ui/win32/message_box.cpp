@@ -54,13 +54,11 @@ LRESULT CALLBACK WatchForBox(int code, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-int ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT icon,
+int ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT icon,
                    MessageButtons buttons) {
     PendingBox box{buttons};
     PendingBox* const outer = std::exchange(pendingBox, &box);
     UniqueHook hook(SetWindowsHookExW(WH_CBT, &WatchForBox, nullptr, GetCurrentThreadId()));
-    // Owned by the active window, which the box disables; with none, every window of the thread.
-    HWND owner = GetActiveWindow();
     UINT style = icon | MB_DEFBUTTON1 | (buttons == MessageButtons::YesNo ? MB_YESNO : MB_OK);
     style |= owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL;
     const int answer = MessageBoxW(owner, text.c_str(), caption.c_str(), style);

@@ -10,8 +10,9 @@
 
 namespace ui::win32 {
 
-// icon is one of the MB_ICON... flags. Returns IDOK, IDYES or IDNO.
-int ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT icon,
+// Owned by `owner`, which the box disables while it is up; with none, by no window, disabling
+// every window of the thread. icon is one of the MB_ICON... flags. Returns IDOK, IDYES or IDNO.
+int ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT icon,
                    MessageButtons buttons);
 
 }  // namespace ui::win32

@@ -49,13 +49,25 @@ class DisabledOwner {
     HWND owner_;
 };
 
+// A form's window on top of the modal stack while the form is up.
+class OnModalStack {
+  public:
+    OnModalStack(std::vector<HWND>& stack, HWND form) : stack_(stack) { stack_.push_back(form); }
+    ~OnModalStack() { stack_.pop_back(); }
+    OnModalStack(const OnModalStack&) = delete;
+    OnModalStack& operator=(const OnModalStack&) = delete;
+
+  private:
+    std::vector<HWND>& stack_;
+};
+
 }  // namespace
 
 int Win32Services::ShowMessage(const text::AnsiString& message, MessageKind kind,
                                MessageButtons buttons) {
     const KindLook look = LookOf(kind);
     const int answer =
-        ShowMessageBox(Wide(message), Wide(text::Cz(look.caption)), look.icon, buttons);
+        ShowMessageBox(TopForm(), Wide(message), Wide(text::Cz(look.caption)), look.icon, buttons);
     if (answer == IDOK || answer == IDYES || answer == IDNO) return answer;
     // A box that could not be shown answers as its cancel button would.
     return buttons == MessageButtons::YesNo ? kAnswerNo : kAnswerOk;
@@ -63,7 +75,7 @@ int Win32Services::ShowMessage(const text::AnsiString& message, MessageKind kind
 
 void Win32Services::ShowErrorReport(const text::AnsiString& title,
                                     const text::AnsiString& message) {
-    ShowMessageBox(Wide(message), Wide(title), MB_ICONERROR, MessageButtons::Ok);
+    ShowMessageBox(TopForm(), Wide(message), Wide(title), MB_ICONERROR, MessageButtons::Ok);
 }
 
 void Win32Services::OpenUrl(const text::AnsiString& url) {
@@ -78,19 +90,21 @@ void Win32Services::ProcessMessages() {
 std::optional<text::AnsiString> Win32Services::BrowseForFolder(const text::AnsiString& startFolder,
                                                                const text::AnsiString& prompt) {
     const std::optional<std::wstring> chosen =
-        win32::BrowseForFolder(Wide(startFolder), Wide(prompt));
+        win32::BrowseForFolder(TopForm(), Wide(startFolder), Wide(prompt));
     if (!chosen) return std::nullopt;
     return Ansi(*chosen);
 }
 
 int Win32Services::ShowModal(Form& form) {
     form.SetModalResult(kModalNone);
-    HWND owner = GetActiveWindow();
+    // Owned by the form that opened it, whether or not that form's window is the active one.
+    HWND owner = TopForm();
     FormWindow window(form, FormWindow::Role::Modal, owner);
     {
         // The owner is enabled again before the form's window goes, so that it takes the
         // activation back.
         DisabledOwner disabled(owner);
+        OnModalStack onTop(forms_, window.Handle());
         window.Show();
         while (form.ModalResult() == kModalNone && HandleNextMessage(true)) {
         }
@@ -102,6 +116,7 @@ void Win32Services::Quit() { PostQuitMessage(0); }
 
 int Win32Services::Run(Form& mainForm) {
     FormWindow window(mainForm, FormWindow::Role::Main, nullptr);
+    OnModalStack onTop(forms_, window.Handle());
     window.Show();
     while (HandleNextMessage(true)) {
     }

@@ -1,6 +1,10 @@
 // The services on Windows, and the event loop that drives the program's windows.
 #pragma once
 
+#include <windows.h>
+
+#include <vector>
+
 #include "ui/controls.h"
 #include "ui/services.h"
 
@@ -23,10 +27,14 @@ class Win32Services : public Services {
     int Run(Form& mainForm);
 
   private:
+    // The window of the form on top of the wizard's modal stack: it opened what comes up now and
+    // is disabled under it. Null before the main form's window exists.
+    HWND TopForm() const { return forms_.empty() ? nullptr : forms_.back(); }
     // Handles one message of the queue, waiting for one when wait is set. False when the queue
     // was empty or the program has been told to end.
     bool HandleNextMessage(bool wait);
 
+    std::vector<HWND> forms_;
     bool ending_ = false;
     int exitCode_ = 0;
 };

@@ -94,7 +94,8 @@ void ReportEscapedError(HWND hwnd, const text::AnsiString& message,
             GetWindowTextW(root, rootCaption, static_cast<int>(std::size(rootCaption)));
         }
         const std::wstring shown = rootCaption[0] != L'\0' ? rootCaption : Wide(caption);
-        ShowMessageBox(Wide(message), shown, MB_ICONERROR, MessageButtons::Ok);
+        HWND owner = hwnd != nullptr ? GetAncestor(hwnd, GA_ROOT) : nullptr;
+        ShowMessageBox(owner, Wide(message), shown, MB_ICONERROR, MessageButtons::Ok);
     } catch (...) {
         MessageBeep(MB_ICONERROR);
     }
