@@ -1,20 +1,11 @@
 #include "ui/win32/static_peers.h"
 
-#include <stdexcept>
-
 #include "ui/win32/container_peer.h"
 #include "ui/win32/form_window.h"
-#include "ui/win32/wide_text.h"
+#include "ui/win32/scaled_bitmap.h"
 
 namespace ui::win32 {
 namespace {
-
-UniqueBitmap LoadBitmapResource(const std::string& name) {
-    UniqueBitmap bitmap(static_cast<HBITMAP>(LoadImageW(
-        GetModuleHandleW(nullptr), Wide(name).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-    if (!bitmap) throw std::runtime_error("missing bitmap resource " + name);
-    return bitmap;
-}
 
 SIZE BitmapSize(HBITMAP bitmap) {
     BITMAP info{};
@@ -33,31 +24,13 @@ void ReplaceColour(HBITMAP bitmap, SIZE size, COLORREF replacement) {
     }
 }
 
-UniqueBitmap Stretch(HBITMAP source, SIZE from, SIZE to) {
-    ScreenDc screen;
-    UniqueBitmap target(CreateCompatibleBitmap(screen.get(), to.cx, to.cy));
-    UniqueMemoryDc sourceDc(CreateCompatibleDC(screen.get()));
-    UniqueMemoryDc targetDc(CreateCompatibleDC(screen.get()));
-    SelectedObject selectedSource(sourceDc.get(), source);
-    SelectedObject selectedTarget(targetDc.get(), target.get());
-    SetStretchBltMode(targetDc.get(), HALFTONE);
-    StretchBlt(targetDc.get(), 0, 0, to.cx, to.cy, sourceDc.get(), 0, 0, from.cx, from.cy, SRCCOPY);
-    return target;
-}
-
 }  // namespace
 
 ImagePeer::ImagePeer(Image& image, FormWindow& form, ContainerPeer& parent)
     : Peer(image, form, &parent) {
-    bitmap_ = LoadBitmapResource(image.resource);
+    bitmap_ = LoadScaledBitmap(image.resource, form.GetScale().Dpi());
     size_ = BitmapSize(bitmap_.get());
     if (image.transparent) ReplaceColour(bitmap_.get(), size_, parent.Background());
-    const Scale& scale = form.GetScale();
-    if (scale.Dpi() != 96) {
-        const SIZE scaled{scale(size_.cx), scale(size_.cy)};
-        bitmap_ = Stretch(bitmap_.get(), size_, scaled);
-        size_ = scaled;
-    }
     CreateChild(L"STATIC", 0, SS_BITMAP);
     SendMessageW(Hwnd(), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap_.get()));
 }

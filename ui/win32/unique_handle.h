@@ -19,6 +19,7 @@ inline void DestroyImageList(HIMAGELIST list) { ImageList_Destroy(list); }
 inline void Unhook(HHOOK hook) { UnhookWindowsHookEx(hook); }
 inline void FreeIdList(PIDLIST_ABSOLUTE list) { CoTaskMemFree(list); }
 inline void DeleteMemoryDc(HDC dc) { DeleteDC(dc); }
+inline void DestroyIconHandle(HICON icon) { DestroyIcon(icon); }
 }  // namespace detail
 
 using UniqueFont = ::win32::Unique<HFONT, ::win32::Calls<detail::DeleteGdiObject>>;
@@ -28,6 +29,7 @@ using UniqueImageList = ::win32::Unique<HIMAGELIST, ::win32::Calls<detail::Destr
 using UniqueHook = ::win32::Unique<HHOOK, ::win32::Calls<detail::Unhook>>;
 using UniqueIdList = ::win32::Unique<PIDLIST_ABSOLUTE, ::win32::Calls<detail::FreeIdList>>;
 using UniqueMemoryDc = ::win32::Unique<HDC, ::win32::Calls<detail::DeleteMemoryDc>>;
+using UniqueIcon = ::win32::Unique<HICON, ::win32::Calls<detail::DestroyIconHandle>>;
 
 // A DC of the screen, released when it goes.
 class ScreenDc {

@@ -4,12 +4,12 @@
 #include <stdexcept>
 
 #include "ui/win32/message_box.h"
+#include "ui/win32/metrics.h"
+#include "ui/win32/scaled_bitmap.h"
 #include "ui/win32/wide_text.h"
 
 namespace ui::win32 {
 namespace {
-
-constexpr int kIconResource = 1;
 
 ATOM RegisterClassOnce(const wchar_t* name, bool topLevel, WNDPROC procedure) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -21,12 +21,11 @@ ATOM RegisterClassOnce(const wchar_t* name, bool topLevel, WNDPROC procedure) {
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = name;
     if (topLevel) {
-        windowClass.hIcon = static_cast<HICON>(LoadImageW(
-            instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-            GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED));
-        windowClass.hIconSm = static_cast<HICON>(LoadImageW(
-            instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-            GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
+        // The class uses its icons as long as the program runs.
+        static const UniqueIcon icon = LoadAppIcon(Scale::OfScreen().Dpi(), false);
+        static const UniqueIcon smallIcon = LoadAppIcon(Scale::OfScreen().Dpi(), true);
+        windowClass.hIcon = icon.get();
+        windowClass.hIconSm = smallIcon.get();
     }
     return RegisterClassExW(&windowClass);
 }

@@ -1,0 +1,90 @@
+#include "ui/win32/scaled_bitmap.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "ui/pixel_scaling.h"
+#include "ui/win32/wide_text.h"
+
+namespace ui::win32 {
+namespace {
+
+constexpr int kIconResource = 1;
+
+std::string DrawnName(const std::string& name, int percent) {
+    return name + "_" + std::to_string(percent);
+}
+
+// Read from the resource's header, without making a bitmap of it.
+SIZE ResourceSize(const std::string& name) {
+    HRSRC found = FindResourceW(nullptr, Wide(name).c_str(), RT_BITMAP);
+    const auto* header =
+        found == nullptr
+            ? nullptr
+            : static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(nullptr, found)));
+    if (header == nullptr) throw std::runtime_error("missing bitmap resource " + name);
+    return {header->biWidth, std::abs(header->biHeight)};
+}
+
+UniqueBitmap LoadResourceBitmap(const std::string& name) {
+    UniqueBitmap bitmap(static_cast<HBITMAP>(LoadImageW(
+        GetModuleHandleW(nullptr), Wide(name).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    if (!bitmap) throw std::runtime_error("missing bitmap resource " + name);
+    return bitmap;
+}
+
+BITMAPINFO TopDown32Bits(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+PixelImage PixelsOf(HBITMAP bitmap, SIZE size) {
+    PixelImage image{
+        size.cx, size.cy,
+        std::vector<std::uint32_t>(static_cast<size_t>(size.cx) * static_cast<size_t>(size.cy))};
+    BITMAPINFO info = TopDown32Bits(size.cx, size.cy);
+    ScreenDc screen;
+    if (GetDIBits(screen.get(), bitmap, 0, static_cast<UINT>(size.cy), image.pixels.data(), &info,
+                  DIB_RGB_COLORS) != size.cy)
+        throw std::runtime_error("cannot read a bitmap's pixels");
+    return image;
+}
+
+UniqueBitmap BitmapOf(const PixelImage& image) {
+    const BITMAPINFO info = TopDown32Bits(image.width, image.height);
+    void* bits = nullptr;
+    UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap) throw std::runtime_error("cannot make a bitmap");
+    std::memcpy(bits, image.pixels.data(), image.pixels.size() * sizeof(std::uint32_t));
+    return bitmap;
+}
+
+}  // namespace
+
+UniqueBitmap LoadScaledBitmap(const std::string& name, int dpi) {
+    const SIZE original = ResourceSize(DrawnName(name, 100));
+    const SIZE wanted{ScaleLength(original.cx, dpi), ScaleLength(original.cy, dpi)};
+    const std::string drawnName = DrawnName(name, DrawnPercentFor(dpi));
+    const SIZE drawn = ResourceSize(drawnName);
+    UniqueBitmap bitmap = LoadResourceBitmap(drawnName);
+    if (drawn.cx == wanted.cx && drawn.cy == wanted.cy) return bitmap;
+    // Our own filter: StretchBlt's HALFTONE is not smooth everywhere (Wine).
+    return BitmapOf(ResampleByArea(PixelsOf(bitmap.get(), drawn), wanted.cx, wanted.cy));
+}
+
+UniqueIcon LoadAppIcon(int dpi, bool small) {
+    // The icon file holds the common sizes; LoadImage picks the image of the size asked for.
+    const int size = ScaleLength(small ? 16 : 32, dpi);
+    return UniqueIcon(
+        static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kIconResource),
+                                      IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+}
+
+}  // namespace ui::win32
