@@ -36,6 +36,13 @@ int DrawnPercentFor(int dpi) {
     return kDrawnPercents.back();
 }
 
+void ReplaceKeyColour(PixelImage& image, std::uint32_t replacement) {
+    if (image.pixels.empty()) return;
+    const std::uint32_t key =
+        image.pixels[static_cast<size_t>(image.height - 1) * static_cast<size_t>(image.width)];
+    std::replace(image.pixels.begin(), image.pixels.end(), key, replacement);
+}
+
 PixelImage ResampleByArea(const PixelImage& image, int width, int height) {
     const auto across = Shares(image.width, width);
     const auto down = Shares(image.height, height);

@@ -25,6 +25,10 @@ struct PixelImage {
     std::vector<std::uint32_t> pixels;
 };
 
+// Gives every pixel of the bottom left pixel's colour the colour `replacement`: a picture shown as
+// transparent there takes its background's colour, before resampling blends its edges into it.
+void ReplaceKeyColour(PixelImage& image, std::uint32_t replacement);
+
 // Each new pixel is the mean of the old pixels under it, each weighted by the area it covers,
 // each of the four bytes on its own. A colour filling the image stays exactly that colour.
 PixelImage ResampleByArea(const PixelImage& image, int width, int height);

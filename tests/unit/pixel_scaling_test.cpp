@@ -91,4 +91,12 @@ TEST(ResampleTest, KeepsAColourThatFillsThePictureExactly) {
     EXPECT_EQ(result.pixels, std::vector<std::uint32_t>(594 * 73, 0x00C0C0C0));
 }
 
+TEST(ReplaceKeyColourTest, RecoloursEveryPixelOfTheBottomLeftPixelsColourAndNoOther) {
+    ui::PixelImage image{
+        3, 2, {0x00C0C0C0, 0x00000000, 0x00C0C0C1, 0x00C0C0C0, 0x00C0C0C0, 0x00000000}};
+    ui::ReplaceKeyColour(image, 0x00F0F0F0);
+    EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{0x00F0F0F0, 0x00000000, 0x00C0C0C1,
+                                                        0x00F0F0F0, 0x00F0F0F0, 0x00000000}));
+}
+
 }  // namespace

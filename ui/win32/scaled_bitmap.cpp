@@ -27,13 +27,6 @@ SIZE ResourceSize(const std::string& name) {
     return {header->biWidth, std::abs(header->biHeight)};
 }
 
-UniqueBitmap LoadResourceBitmap(const std::string& name) {
-    UniqueBitmap bitmap(static_cast<HBITMAP>(LoadImageW(
-        GetModuleHandleW(nullptr), Wide(name).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-    if (!bitmap) throw std::runtime_error("missing bitmap resource " + name);
-    return bitmap;
-}
-
 BITMAPINFO TopDown32Bits(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -68,15 +61,25 @@ UniqueBitmap BitmapOf(const PixelImage& image) {
 
 }  // namespace
 
-UniqueBitmap LoadScaledBitmap(const std::string& name, int dpi) {
+UniqueBitmap LoadScaledBitmap(const std::string& name, int dpi,
+                              std::optional<COLORREF> transparentAs) {
     const SIZE original = ResourceSize(DrawnName(name, 100));
-    const SIZE wanted{ScaleLength(original.cx, dpi), ScaleLength(original.cy, dpi)};
     const std::string drawnName = DrawnName(name, DrawnPercentFor(dpi));
-    const SIZE drawn = ResourceSize(drawnName);
-    UniqueBitmap bitmap = LoadResourceBitmap(drawnName);
-    if (drawn.cx == wanted.cx && drawn.cy == wanted.cy) return bitmap;
+    const UniqueBitmap drawn(
+        static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), Wide(drawnName).c_str(),
+                                        IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    if (!drawn) throw std::runtime_error("missing bitmap resource " + drawnName);
+    PixelImage pixels = PixelsOf(drawn.get(), ResourceSize(drawnName));
+    if (transparentAs)
+        ReplaceKeyColour(pixels, static_cast<std::uint32_t>(GetRValue(*transparentAs)) << 16 |
+                                     static_cast<std::uint32_t>(GetGValue(*transparentAs)) << 8 |
+                                     GetBValue(*transparentAs));
+    const int width = ScaleLength(original.cx, dpi);
+    const int height = ScaleLength(original.cy, dpi);
     // Our own filter: StretchBlt's HALFTONE is not smooth everywhere (Wine).
-    return BitmapOf(ResampleByArea(PixelsOf(bitmap.get(), drawn), wanted.cx, wanted.cy));
+    if (pixels.width != width || pixels.height != height)
+        pixels = ResampleByArea(pixels, width, height);
+    return BitmapOf(pixels);
 }
 
 UniqueIcon LoadAppIcon(int dpi, bool small) {

@@ -1,6 +1,7 @@
 // The program's pictures at a display's dpi, from the resources drawn for each scale.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/win32/unique_handle.h"
@@ -9,8 +10,10 @@ namespace ui::win32 {
 
 // The bitmap resource `name` at `dpi`, exactly ScaleLength(size at 96 dpi, dpi) large: the one
 // drawn for that dpi (NAME_100, NAME_125, NAME_150 or NAME_200), else the nearest larger one
-// resampled by area. Throws when the resource is missing.
-UniqueBitmap LoadScaledBitmap(const std::string& name, int dpi);
+// resampled by area. With `transparentAs`, the drawing's bottom left colour becomes that colour
+// first, so that resampled edges blend into it. Throws when the resource is missing.
+UniqueBitmap LoadScaledBitmap(const std::string& name, int dpi,
+                              std::optional<COLORREF> transparentAs = std::nullopt);
 
 // The program's icon at `dpi`: 32 pixels at 96 dpi, or 16 for the small one, scaled.
 UniqueIcon LoadAppIcon(int dpi, bool small);

@@ -13,24 +13,14 @@ SIZE BitmapSize(HBITMAP bitmap) {
     return {info.bmWidth, info.bmHeight};
 }
 
-void ReplaceColour(HBITMAP bitmap, SIZE size, COLORREF replacement) {
-    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
-    SelectedObject selected(dc.get(), bitmap);
-    const COLORREF key = GetPixel(dc.get(), 0, size.cy - 1);
-    for (int y = 0; y < size.cy; ++y) {
-        for (int x = 0; x < size.cx; ++x) {
-            if (GetPixel(dc.get(), x, y) == key) SetPixelV(dc.get(), x, y, replacement);
-        }
-    }
-}
-
 }  // namespace
 
 ImagePeer::ImagePeer(Image& image, FormWindow& form, ContainerPeer& parent)
     : Peer(image, form, &parent) {
-    bitmap_ = LoadScaledBitmap(image.resource, form.GetScale().Dpi());
+    bitmap_ =
+        LoadScaledBitmap(image.resource, form.GetScale().Dpi(),
+                         image.transparent ? std::optional(parent.Background()) : std::nullopt);
     size_ = BitmapSize(bitmap_.get());
-    if (image.transparent) ReplaceColour(bitmap_.get(), size_, parent.Background());
     CreateChild(L"STATIC", 0, SS_BITMAP);
     SendMessageW(Hwnd(), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap_.get()));
 }
