@@ -82,6 +82,7 @@ using UniqueBitmap = Unique<HBITMAP, Calls<DeleteObject>>;
 using UniqueBrush = Unique<HBRUSH, Calls<DeleteObject>>;
 using UniqueMemoryDc = Unique<HDC, Calls<DeleteDC>>;
 using UniqueImageList = Unique<HIMAGELIST, Calls<ImageList_Destroy>>;
+using UniqueIcon = Unique<HICON, Calls<DestroyIcon>>;
 
 // The screen's DC, released when it goes.
 class ScreenDc {

@@ -236,7 +236,7 @@ bool KeyboardRun::ToPage3Again() {
 
 // A double click on a row where the grid draws it.
 bool DoubleClickRow(HWND grid, HANDLE process, int row) {
-    RemoteBuffer remote(process, sizeof(RECT));
+    win32::RemoteBuffer remote(process, sizeof(RECT));
     RECT rect{};
     rect.left = LVIR_BOUNDS;
     SIZE_T moved = 0;

@@ -1,7 +1,9 @@
-// Writes the program's pictures into a folder: banner.bmp, arrow.bmp and app.ico.
+// Writes the program's pictures into a folder: banner_PERCENT.bmp and arrow_PERCENT.bmp at each
+// scale, and app.ico with every icon size.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "tools/art/drawings.h"
@@ -15,6 +17,18 @@ bool Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& b
     return static_cast<bool>(file);
 }
 
+bool WriteAll(const std::filesystem::path& folder) {
+    for (int percent : art::kPercents) {
+        const std::string suffix = "_" + std::to_string(percent) + ".bmp";
+        if (!Write(folder / ("banner" + suffix), art::EncodeBmp(art::Banner(percent))) ||
+            !Write(folder / ("arrow" + suffix), art::EncodeBmp(art::Arrow(percent))))
+            return false;
+    }
+    std::vector<art::Picture> icons;
+    for (int size : art::kIconSizes) icons.push_back(art::Icon(size));
+    return Write(folder / "app.ico", art::EncodeIco(icons));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -24,10 +38,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    const bool written = Write(folder / "banner.bmp", art::EncodeBmp(art::Banner())) &&
-                         Write(folder / "arrow.bmp", art::EncodeBmp(art::Arrow())) &&
-                         Write(folder / "app.ico", art::EncodeIco(art::Icon()));
-    if (!written) {
+    if (!WriteAll(folder)) {
         std::cerr << "cannot write into " << folder << "\n";
         return 1;
     }

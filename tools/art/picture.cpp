@@ -42,6 +42,45 @@ void InfoHeader(Writer& out, int width, int height, int bitsPerPixel, std::uint3
     out.U32(0);
 }
 
+std::uint32_t ColourBytes(const Picture& picture) {
+    return static_cast<std::uint32_t>(picture.Width() * picture.Height() * 4);
+}
+
+std::uint32_t MaskBytes(const Picture& picture) {
+    return RowBytes(picture.Width(), 1) * static_cast<std::uint32_t>(picture.Height());
+}
+
+std::uint32_t ImageBytes(const Picture& picture) {
+    return kInfoHeaderSize + ColourBytes(picture) + MaskBytes(picture);
+}
+
+// One image of an icon file: its header counts the colour and mask rows together.
+void IconImage(Writer& out, const Picture& picture) {
+    const int width = picture.Width();
+    const int height = picture.Height();
+    InfoHeader(out, width, height * 2, 32, ColourBytes(picture) + MaskBytes(picture));
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const Pixel& pixel = picture.At(x, y);
+            out.U8(pixel.blue);
+            out.U8(pixel.green);
+            out.U8(pixel.red);
+            out.U8(pixel.alpha);
+        }
+    }
+    const std::uint32_t maskRowBytes = RowBytes(width, 1);
+    for (int y = height - 1; y >= 0; --y) {
+        for (std::uint32_t byte = 0; byte < maskRowBytes; ++byte) {
+            std::uint32_t bits = 0;
+            for (int bit = 0; bit < 8; ++bit) {
+                const int x = static_cast<int>(byte * 8) + bit;
+                if (x < width && picture.At(x, y).alpha == 0) bits |= 0x80u >> bit;
+            }
+            out.U8(bits);
+        }
+    }
+}
+
 }  // namespace
 
 Picture::Picture(int width, int height, Pixel fill)
@@ -73,48 +112,26 @@ std::vector<std::uint8_t> EncodeBmp(const Picture& picture) {
     return bytes;
 }
 
-std::vector<std::uint8_t> EncodeIco(const Picture& picture) {
-    const int width = picture.Width();
-    const int height = picture.Height();
-    const std::uint32_t maskRowBytes = RowBytes(width, 1);
-    const std::uint32_t colourBytes = static_cast<std::uint32_t>(width * height * 4);
-    const std::uint32_t maskBytes = maskRowBytes * static_cast<std::uint32_t>(height);
-    const std::uint32_t imageBytes = kInfoHeaderSize + colourBytes + maskBytes;
+std::vector<std::uint8_t> EncodeIco(const std::vector<Picture>& pictures) {
     std::vector<std::uint8_t> bytes;
     Writer out(bytes);
-    // The directory: one image.
     out.U16(0);
-    out.U16(1);
-    out.U16(1);
-    out.U8(static_cast<std::uint32_t>(width));
-    out.U8(static_cast<std::uint32_t>(height));
-    out.U8(0);
-    out.U8(0);
-    out.U16(1);
-    out.U16(32);
-    out.U32(imageBytes);
-    out.U32(6 + 16);
-    // The image: its header counts the colour and mask rows together.
-    InfoHeader(out, width, height * 2, 32, colourBytes + maskBytes);
-    for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) {
-            const Pixel& pixel = picture.At(x, y);
-            out.U8(pixel.blue);
-            out.U8(pixel.green);
-            out.U8(pixel.red);
-            out.U8(pixel.alpha);
-        }
+    out.U16(1);  // an icon
+    out.U16(static_cast<std::uint32_t>(pictures.size()));
+    std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(pictures.size());
+    for (const Picture& picture : pictures) {
+        const std::uint32_t imageBytes = ImageBytes(picture);
+        out.U8(static_cast<std::uint32_t>(picture.Width()));
+        out.U8(static_cast<std::uint32_t>(picture.Height()));
+        out.U8(0);
+        out.U8(0);
+        out.U16(1);
+        out.U16(32);
+        out.U32(imageBytes);
+        out.U32(offset);
+        offset += imageBytes;
     }
-    for (int y = height - 1; y >= 0; --y) {
-        for (std::uint32_t byte = 0; byte < maskRowBytes; ++byte) {
-            std::uint32_t bits = 0;
-            for (int bit = 0; bit < 8; ++bit) {
-                const int x = static_cast<int>(byte * 8) + bit;
-                if (x < width && picture.At(x, y).alpha == 0) bits |= 0x80u >> bit;
-            }
-            out.U8(bits);
-        }
-    }
+    for (const Picture& picture : pictures) IconImage(out, picture);
     return bytes;
 }
 

@@ -32,7 +32,8 @@ class Picture {
 // A 24-bit Windows bitmap file (alpha is dropped).
 std::vector<std::uint8_t> EncodeBmp(const Picture& picture);
 
-// A Windows icon file holding the picture as one 32-bit image with its alpha and AND mask.
-std::vector<std::uint8_t> EncodeIco(const Picture& picture);
+// A Windows icon file holding each picture, in the order given, as a 32-bit image with its alpha
+// and AND mask. Pictures are at most 255 pixels wide and high.
+std::vector<std::uint8_t> EncodeIco(const std::vector<Picture>& pictures);
 
 }  // namespace art

@@ -3,7 +3,9 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "ui/win32/dpi.h"
 #include "ui/win32/message_box.h"
+#include "ui/win32/scaled_bitmap.h"
 #include "win32/wide_text.h"
 
 namespace ui::win32 {
@@ -11,8 +13,6 @@ namespace ui::win32 {
 using ::win32::Wide;
 
 namespace {
-
-constexpr int kIconResource = 1;
 
 ATOM RegisterClassOnce(const wchar_t* name, bool topLevel, WNDPROC procedure) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -24,12 +24,11 @@ ATOM RegisterClassOnce(const wchar_t* name, bool topLevel, WNDPROC procedure) {
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = name;
     if (topLevel) {
-        windowClass.hIcon = static_cast<HICON>(LoadImageW(
-            instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-            GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED));
-        windowClass.hIconSm = static_cast<HICON>(LoadImageW(
-            instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-            GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
+        // The class uses its icons as long as the program runs.
+        static const ::win32::UniqueIcon icon = LoadAppIcon(SystemDpi(), false);
+        static const ::win32::UniqueIcon smallIcon = LoadAppIcon(SystemDpi(), true);
+        windowClass.hIcon = icon.get();
+        windowClass.hIconSm = smallIcon.get();
     }
     return RegisterClassExW(&windowClass);
 }
