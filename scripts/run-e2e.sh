@@ -3,7 +3,8 @@
 # Usage: scripts/run-e2e.sh win32|win64 cs|en [BUILD_FOLDER]
 # Needs scripts/build.sh TARGET first (or the Windows build in BUILD_FOLDER). Screenshots and
 # logs go to build/e2e-TARGET-LOCALE/ (BUILD_FOLDER/e2e-LOCALE/ when a build folder is given).
-# The driver runs twice: once before our component is registered, then with it registered.
+# The driver runs twice: once before our component is registered, then with it registered;
+# under the Czech locale it then shows the windows at 120, 144 and 192 dpi (dpi-N/).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,7 +38,8 @@ done
 rm -rf "$out" && mkdir -p "$out"
 use_wine_prefix "$prefix"
 trap wine_session_cleanup EXIT
-start_xvfb "$out" ||
+# Room for the desktop at 200 % display scale.
+start_xvfb "$out" 2048x1536 ||
     { echo "run-e2e: Xvfb did not start" >&2; cat "$out/xvfb.log" >&2; exit 1; }
 export LC_ALL=$locale
 unset LANGUAGE
@@ -62,9 +64,19 @@ drive "$out/unregistered" --unregistered || rc=1
 wine regsvr32 /s "$(windows_path "$component")" ||
     { echo "run-e2e: registering $component failed" >&2; exit 1; }
 drive "$out" || rc=1
+# The windows at 125, 150 and 200 % display scale; the run above was at 100 %.
+scales=()
+if [ "$lang" = cs ]; then
+    for dpi in 120 144 192; do
+        set_wine_dpi "$dpi"
+        drive "$out/dpi-$dpi" --scale || rc=1
+        scales+=("$out/dpi-$dpi")
+    done
+    set_wine_dpi 96
+fi
 echo "run-e2e: the driver took $((SECONDS - start)) s"
 
-bmp_to_png "$out" "$out/unregistered"
+bmp_to_png "$out" "$out/unregistered" "${scales[@]}"
 if [ "$rc" -ne 0 ]; then
     echo "run-e2e: $target $locale FAILED (exit $rc); screenshots in $out" >&2
     exit 1

@@ -20,13 +20,13 @@ wine_prefix_env() {
     eval "$("$wine_session_scripts/wine-prefix.sh" --env "$1")"
 }
 
-# start_xvfb FOLDER: starts a private Xvfb on a free display and exports DISPLAY for it; the
-# display's number goes to FOLDER/display, the server's messages to FOLDER/xvfb.log. Fails when
-# the server is not up within ten seconds.
+# start_xvfb FOLDER [SIZE]: starts a private Xvfb of SIZE (1024x768 unless given) on a free
+# display and exports DISPLAY for it; the display's number goes to FOLDER/display, the server's
+# messages to FOLDER/xvfb.log. Fails when the server is not up within ten seconds.
 start_xvfb() {
-    local folder=$1
+    local folder=$1 size=${2:-1024x768}
     # Xvfb picks a free display itself and writes its number to the given descriptor.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$folder/display" \
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$folder/display" \
         2>"$folder/xvfb.log" &
     wine_session_xvfb_pid=$!
     for _ in $(seq 100); do
@@ -62,8 +62,9 @@ bmp_to_png() {
     done
 }
 
-# set_wine_dpi DPI: sets the display resolution of the prefix in $WINEPREFIX; the programs
-# started after it see it. Ends every Wine program of the prefix, as Wine reads it only at start.
+# set_wine_dpi DPI: sets the display resolution of the prefix in $WINEPREFIX, and its desktop to
+# the size in inches of 1024x768 at 96 dpi (the X screen must be as large); the programs started
+# after it see both. Ends every Wine program of the prefix, as Wine reads them only at start.
 set_wine_dpi() {
     local dpi=${1:-}
     case "$dpi" in
@@ -73,6 +74,8 @@ set_wine_dpi() {
             ;;
     esac
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
+        /d "$((1024 * dpi / 96))x$((768 * dpi / 96))" /f >/dev/null
     wineserver -k 2>/dev/null || true
     wineserver -w
 }
