@@ -99,7 +99,8 @@ void TfrmMain::LayOut() {
 
     panInfo.color = ui::kColorWhite;
     panInfo.raisedBorder = true;
-    panInfo.SetTabOrder(0);
+    // The two links come after everything else, so that the window opens with the focus on Next.
+    panInfo.SetTabOrder(3);
     Label8.SetText(Cz("Záměna bankovních kódů v adresáři Vazuz A3"));
     Label8.bold = true;
     OnBanner(Label8);
@@ -107,6 +108,7 @@ void TfrmMain::LayOut() {
     Label7.SetText(Cz(maker::kMakerLine));
     OnBanner(Label7);
     Label7.cursor = ui::Cursor::HandPoint;
+    Label7.SetTabOrder(0);
 
     panBtn.SetTabOrder(1);
     Label12.SetText(Cz("Tip: stáhněte si další doplňky na"));
@@ -114,6 +116,7 @@ void TfrmMain::LayOut() {
     Label14.color = ui::kColorBlue;
     Label14.underline = true;
     Label14.cursor = ui::Cursor::HandPoint;
+    Label14.SetTabOrder(3);
     btnDalsi.SetTabOrder(0);
     btnPredchozi.SetText(Cz("< Předchozí"));
     btnPredchozi.SetTabOrder(1);

@@ -3,10 +3,11 @@
 // A window follows the text, enabled and visible states, items, ticks, selection, progress and
 // active page as they change. The other fields are read when the window is made, so set them
 // before: Panel color and raisedBorder; Image resource and transparent; Label bold, underline,
-// transparent and wordWrap (its color, cursor and autoSize only take effect at the next paint,
-// pointer move or caption change); Edit maxLength; CheckListBox itemHeight; DataGrid columns and
-// rowHeight; Form fontName, fontPoints and minimizeBox; and the default look of Button isDefault
-// (Enter and Escape look isDefault and isCancel up when pressed).
+// transparent, wordWrap, runInHeading, focusControl and a place in the tab order (its color, cursor
+// and autoSize only take effect at the next paint, pointer move or caption change); Edit maxLength;
+// CheckListBox itemHeight; DataGrid columns and rowHeight; Form fontName, fontPoints and
+// minimizeBox; and the default look of Button isDefault (Enter and Escape look isDefault and
+// isCancel up when pressed).
 #pragma once
 
 #include <cstdint>

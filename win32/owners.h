@@ -84,18 +84,19 @@ using UniqueMemoryDc = Unique<HDC, Calls<DeleteDC>>;
 using UniqueImageList = Unique<HIMAGELIST, Calls<ImageList_Destroy>>;
 using UniqueIcon = Unique<HICON, Calls<DestroyIcon>>;
 
-// The screen's DC, released when it goes.
+// The DC of a window's client area, or of the screen, released when it goes.
 class ScreenDc {
   public:
-    ScreenDc() : dc_(GetDC(nullptr)) {}
+    explicit ScreenDc(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
     ~ScreenDc() {
-        if (dc_) ReleaseDC(nullptr, dc_);
+        if (dc_) ReleaseDC(window_, dc_);
     }
     ScreenDc(const ScreenDc&) = delete;
     ScreenDc& operator=(const ScreenDc&) = delete;
     HDC get() const { return dc_; }
 
   private:
+    HWND window_;
     HDC dc_;
 };
 

@@ -11,6 +11,7 @@
 #include "tests/e2e/keyboard_walk.h"
 #include "tests/e2e/launch.h"
 #include "tests/e2e/modal_owner.h"
+#include "tests/e2e/opened_urls.h"
 #include "tests/e2e/pass_folder.h"
 #include "tests/e2e/preview_checks.h"
 #include "tests/e2e/remote_text.h"
@@ -70,6 +71,8 @@ class KeyboardRun {
 
   private:
     std::optional<BankPicker> OpenPickerWithEnter(HWND button, const std::string& what);
+    // Enter on the web address and the space bar on the maker's line open the maker's web page.
+    void Links(const std::vector<NamedControl>& stops);
     std::optional<FolderBrowser> OpenBrowserWithAltDown();
     void Names(const std::vector<NamedControl>& stops) {
         for (const NamedControl& stop : stops) ExpectNamed(checks_, stop);
@@ -95,12 +98,44 @@ class KeyboardRun {
     const std::filesystem::path folder_;
 };
 
+void KeyboardRun::Links(const std::vector<NamedControl>& stops) {
+    checks_.Step("keyboard: the links");
+    struct Link {
+        const char* name;
+        WPARAM key;
+    };
+    for (const Link& link : {Link{"Label14", VK_RETURN}, Link{"Label7", VK_SPACE}}) {
+        const OpenedUrls opened(L"C:\\opened-url.txt");
+        if (!checks_.Expect(opened.Ready(), "https addresses are caught for the test")) return;
+        HWND target = nullptr;
+        for (const NamedControl& stop : stops) {
+            if (stop.name == link.name) target = stop.hwnd;
+        }
+        const std::string what =
+            std::string(link.name) + (link.key == VK_RETURN ? ", Enter" : ", space bar");
+        if (!checks_.Expect(target != nullptr && TabTo(stops, target),
+                            what + ": Tab reaches the link") ||
+            !checks_.Expect(PressAtFocus(main_, link.key), what + ": the key pressed")) {
+            continue;
+        }
+        const std::optional<std::wstring> url = opened.Wait();
+        checks_.Expect(url == std::wstring(L"https://www.doplnky.example"),
+                       what + ": opens https://www.doplnky.example; opened " +
+                           (url ? Utf8(*url) : std::string("nothing")));
+        // The page opens in a window of its own; the walk goes on in the wizard.
+        SetForegroundWindow(main_);
+        checks_.Expect(WaitUntil([&] { return FocusOf(main_) != nullptr; }),
+                       what + ": the wizard has the focus again");
+    }
+}
+
 bool KeyboardRun::Page1() {
     checks_.Step("keyboard: page 1");
     if (!s_.ExpectState(kWelcome)) return false;
     const std::vector<NamedControl> stops = MainWindowStops(s_.window(), 1);
     WalkTabOrder(checks_, stops, "page 1");
     Names(stops);
+    Links(stops);
     if (!PressEnterOn(s_.window().Next())) return false;
     return s_.ExpectState(kChoosing);
 }

@@ -11,8 +11,8 @@ namespace e2e {
 
 namespace {
 
-// A stop of the main window found by class and place at 96 dpi, read by its own caption or, for
-// a labelled field, by its label's.
+// A stop of the main window found by class and place at 96 dpi, read by its own caption (a link
+// by its text, which has none given here) or, for a labelled field, by its label's.
 struct MainStop {
     const char* name;
     Area area;
@@ -22,11 +22,17 @@ struct MainStop {
     bool labelled;
 };
 
-// The form's tab order: the banner (no stops), the button bar, the page control.
+// The form's tab order: the button bar with its link last, the page control, the banner with its
+// link.
 const MainStop kButtonBar[] = {
     {"btnDalsi", Area::ButtonBar, L"Button", 435, 11, kNextCaption, false},
     {"btnPredchozi", Area::ButtonBar, L"Button", 355, 11, L"< Předchozí", false},
     {"btnKonec", Area::ButtonBar, L"Button", 276, 11, L"Konec", false},
+    {"Label14", Area::ButtonBar, L"Static", 166, 15, nullptr, false},
+};
+
+const MainStop kBanner[] = {
+    {"Label7", Area::Banner, L"Static", 336, 43, nullptr, false},
 };
 
 const MainStop kPage1[] = {
@@ -50,8 +56,10 @@ const MainStop kPage3[] = {
 };
 
 NamedControl Resolve(const WizardWindow& window, const MainStop& stop) {
-    return {stop.name, First(window.At(stop.area, stop.className, stop.left, stop.top)),
-            stop.accessibleName, stop.labelled};
+    HWND hwnd = First(window.At(stop.area, stop.className, stop.left, stop.top));
+    const std::wstring name =
+        stop.accessibleName != nullptr ? stop.accessibleName : (hwnd ? Text(hwnd) : L"");
+    return {stop.name, hwnd, name, stop.labelled};
 }
 
 HWND Grid(HWND window) {
@@ -83,6 +91,7 @@ std::vector<NamedControl> MainWindowStops(const WizardWindow& window, int page) 
     if (page == 1) add(kPage1);
     if (page == 2) add(kPage2);
     if (page == 3) add(kPage3);
+    add(kBanner);
     return stops;
 }
 

@@ -10,7 +10,7 @@
 namespace e2e {
 
 // The stops of the main window on page 1, 2 or 3, in the state the walk meets it: "< Předchozí"
-// disabled on page 1, everything enabled on pages 2 and 3.
+// disabled on page 1, everything enabled on pages 2 and 3. The two links are stops too.
 std::vector<NamedControl> MainWindowStops(const WizardWindow& window, int page);
 
 // The picker's grid, OK (when enabled) and Storno.

@@ -1,9 +1,12 @@
 #include "ui/win32/label_peer.h"
 
+#include <commctrl.h>
+
 #include "ui/run_in_heading.h"
 
 #include "ui/win32/container_peer.h"
 #include "ui/win32/form_window.h"
+#include "ui/win32/window.h"
 #include "win32/owners.h"
 #include "win32/wide_text.h"
 
@@ -14,6 +17,10 @@ using ::win32::SelectedObject;
 using ::win32::Wide;
 
 namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+
+bool IsLinkKey(WPARAM key) { return key == VK_RETURN || key == VK_SPACE; }
 
 DWORD LabelStyle(const Label& label) {
     DWORD style = SS_NOTIFY | SS_NOPREFIX;
@@ -36,6 +43,55 @@ LabelPeer::LabelPeer(Label& label, FormWindow& form, ContainerPeer& parent)
     SendMessageW(Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
     if (label.runInHeading != nullptr) SetWindowTextW(Hwnd(), ShownText().c_str());
     FitToText();
+    if (Focusable()) {
+        SetWindowSubclass(Hwnd(), &LabelPeer::LinkProcedure, kSubclassId,
+                          reinterpret_cast<DWORD_PTR>(this));
+    }
+}
+
+bool LabelPeer::Focusable() const { return label_.TabOrder() >= 0; }
+
+LRESULT CALLBACK LabelPeer::LinkProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR, DWORD_PTR self) {
+    auto* peer = reinterpret_cast<LabelPeer*>(self);
+    switch (message) {
+        case WM_GETDLGCODE: {
+            // The dialog manager would take Enter for the default button.
+            const auto* key = reinterpret_cast<const MSG*>(lParam);
+            if (key != nullptr && key->message == WM_KEYDOWN && IsLinkKey(key->wParam)) {
+                return DLGC_WANTMESSAGE;
+            }
+            break;
+        }
+        case WM_KEYDOWN:
+            if (IsLinkKey(wParam)) {
+                return Guarded(hwnd, [peer] {
+                    peer->label_.Click();
+                    return LRESULT{0};
+                });
+            }
+            break;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            InvalidateRect(hwnd, nullptr, TRUE);
+            break;
+        case WM_PAINT: {
+            const LRESULT painted = DefSubclassProc(hwnd, message, wParam, lParam);
+            if (GetFocus() == hwnd) {
+                const ScreenDc dc(hwnd);
+                RECT client;
+                GetClientRect(hwnd, &client);
+                DrawFocusRect(dc.get(), &client);
+            }
+            return painted;
+        }
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(hwnd, &LabelPeer::LinkProcedure, kSubclassId);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 HFONT LabelPeer::Font() const { return Form().Fonts().Get(label_.bold, label_.underline); }

@@ -20,8 +20,13 @@ class LabelPeer : public Peer {
     void PaintBeneath(HDC dc, POINT origin) const override;
     void TextChanged() override;
     void ScaleChanged() override;
+    // A label in the tab order is a link that the keyboard reaches.
+    bool Focusable() const override;
 
   private:
+    // A link takes Enter and the space bar as a click, and shows a focus frame while focused.
+    static LRESULT CALLBACK LinkProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR id, DWORD_PTR self);
     HFONT Font() const;
     // The text as the window shows it: a paragraph under a run-in heading opens with the blanks
     // that the heading needs in the form's present fonts.
