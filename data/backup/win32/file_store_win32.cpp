@@ -2,6 +2,7 @@
 // the system's ANSI code page is; the system's texts come back in Windows-1250.
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -110,12 +111,13 @@ class Win32FileStore : public FileStore {
         if (!GetFileSizeEx(file.get(), &size)) Fail(path);
         std::string bytes;
         bytes.reserve(static_cast<size_t>(size.QuadPart));
-        std::string buffer(kChunk, '\0');
+        // ReadFile fills what it reads; the buffer needs no zeroing first.
+        const auto buffer = std::make_unique_for_overwrite<char[]>(kChunk);
         for (;;) {
             DWORD got = 0;
-            if (!ReadFile(file.get(), buffer.data(), kChunk, &got, nullptr)) Fail(path);
+            if (!ReadFile(file.get(), buffer.get(), kChunk, &got, nullptr)) Fail(path);
             if (got == 0) return bytes;
-            bytes.append(buffer.data(), got);
+            bytes.append(buffer.get(), got);
         }
     }
 
