@@ -25,10 +25,6 @@ namespace e2e {
 
 namespace {
 
-constexpr wchar_t kCodesMissing[] = L"Původní i nový kód banky musí být vyplněn.";
-constexpr wchar_t kNameEmpty[] =
-    L"Políčko Název banky obsahuje prázný řetězec, bude tedy v adresáři firem vymazáno. "
-    L"Chcete přesto pokračovat?";
 constexpr wchar_t kRaiffeisen[] = L"Raiffeisenbank a.s.";
 
 const AgendaData kAgenda{

@@ -24,6 +24,11 @@ inline constexpr wchar_t kInformation[] = L"Informace";
 inline constexpr wchar_t kReadyStatus[] = L"Operaci spustíte tlačítkem [Dokončit]";
 inline constexpr wchar_t kDoneStatus[] = L"Operace byla dokončena.";
 inline constexpr wchar_t kFailedStatus[] = L"Operace byla přerušena nebo skončila s chybou.";
+// Finish's refusal of an empty code, and its question about an empty bank name.
+inline constexpr wchar_t kCodesMissing[] = L"Původní i nový kód banky musí být vyplněn.";
+inline constexpr wchar_t kNameEmpty[] =
+    L"Políčko Název banky obsahuje prázný řetězec, bude tedy v adresáři firem vymazáno. "
+    L"Chcete přesto pokračovat?";
 
 // A row of the wizard's state table.
 struct State {

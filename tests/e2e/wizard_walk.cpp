@@ -9,11 +9,6 @@ namespace e2e {
 
 namespace {
 
-constexpr wchar_t kCodesMissing[] = L"Původní i nový kód banky musí být vyplněn.";
-constexpr wchar_t kNameEmpty[] =
-    L"Políčko Název banky obsahuje prázný řetězec, bude tedy v adresáři firem vymazáno. "
-    L"Chcete přesto pokračovat?";
-
 // One walk through the wizard.
 class Walk {
   public:
