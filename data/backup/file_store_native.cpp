@@ -10,7 +10,7 @@
 #include <cerrno>
 
 #include "data/backup/file_store.h"
-#include "data/backup/folder_entries.h"
+#include "data/backup/system_file_store.h"
 #include "data/file_system.h"
 #include "text/ansi_text.h"
 
@@ -74,17 +74,8 @@ void WriteOut(const std::string& path, int flags, std::string_view bytes) {
     if (fsync(file.get()) != 0 || file.Close() != 0) Fail(path, errno);
 }
 
-class NativeFileStore : public FileStore {
+class NativeFileStore : public SystemFileStore {
   public:
-    std::vector<std::string> FileNames(const std::string& folder) override {
-        return FolderEntries(folder, false);
-    }
-    std::vector<std::string> FolderNames(const std::string& folder) override {
-        return FolderEntries(folder, true);
-    }
-    bool FileExists(const std::string& path) override { return data::FileExists(path); }
-    bool FolderExists(const std::string& path) override { return data::DirectoryExists(path); }
-
     void CreateFolders(const std::string& path) override {
         // Each prefix that ends before a separator is a parent; the root's "" is skipped.
         for (size_t end = path.find(data::kPathSeparator, 1);;

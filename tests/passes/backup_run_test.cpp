@@ -17,9 +17,8 @@ using pass_testing::AccountsTable;
 using pass_testing::FirmsTable;
 using pass_testing::kAccounts;
 using pass_testing::kFirms;
+using pass_testing::kStopped;
 using test_support::FailingStore;
-
-const char kStopped[] = "Operace byla přerušena nebo skončila s chybou.";
 
 class BackupRunTest : public pass_testing::PassTest {
   protected:

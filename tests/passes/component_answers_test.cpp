@@ -15,12 +15,11 @@ namespace {
 
 using pass_testing::AccountsTable;
 using pass_testing::DeleteBehaviour;
+using pass_testing::kDone;
+using pass_testing::kStopped;
 using pass_testing::Rows;
 using pass_testing::Script;
 using pass_testing::TextSpy;
-
-const char kDone[] = "Operace byla dokončena.";
-const char kStopped[] = "Operace byla přerušena nebo skončila s chybou.";
 
 // KB01 becomes KB02: the second row then repeats the first, and the last row in index order
 // ("kb02" sorts after "KB02") repeats the one before it.

@@ -14,13 +14,12 @@
 namespace {
 
 using pass_testing::kAccounts;
+using pass_testing::kDone;
 using pass_testing::kFirms;
+using pass_testing::kStopped;
 using pass_testing::Script;
 using pass_testing::TableDumps;
 using pass_testing::TextSpy;
-
-const char kDone[] = "Operace byla dokončena.";
-const char kStopped[] = "Operace byla přerušena nebo skončila s chybou.";
 
 enum class Fault { Raises, Fails };
 

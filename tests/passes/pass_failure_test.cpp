@@ -11,11 +11,10 @@ using pass_testing::kAccounts;
 using pass_testing::kAccountsAfter;
 using pass_testing::kFirms;
 using pass_testing::kFirmsAfter;
+using pass_testing::kStopped;
 using pass_testing::TableDumps;
 using pass_testing::TextSpy;
 using text::Cz;
-
-const char kStopped[] = "Operace byla přerušena nebo skončila s chybou.";
 
 using PassFailureTest = pass_testing::PassTest;
 

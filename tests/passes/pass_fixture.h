@@ -19,6 +19,10 @@
 
 namespace pass_testing {
 
+// The status line after a run that completed, and after one that stopped.
+inline constexpr char kDone[] = "Operace byla dokončena.";
+inline constexpr char kStopped[] = "Operace byla přerušena nebo skončila s chybou.";
+
 // Rows of a table, values in UTF-8.
 using Rows = std::vector<std::vector<std::string>>;
 

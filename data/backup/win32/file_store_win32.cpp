@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "data/backup/file_store.h"
-#include "data/backup/folder_entries.h"
+#include "data/backup/system_file_store.h"
 #include "data/file_system.h"
 #include "text/ansi_text.h"
 #include "win32/owners.h"
@@ -73,17 +73,8 @@ FILETIME FileTime(std::uint64_t value) {
     return time;
 }
 
-class Win32FileStore : public FileStore {
+class Win32FileStore : public SystemFileStore {
   public:
-    std::vector<std::string> FileNames(const std::string& folder) override {
-        return FolderEntries(folder, false);
-    }
-    std::vector<std::string> FolderNames(const std::string& folder) override {
-        return FolderEntries(folder, true);
-    }
-    bool FileExists(const std::string& path) override { return data::FileExists(path); }
-    bool FolderExists(const std::string& path) override { return data::DirectoryExists(path); }
-
     void CreateFolders(const std::string& path) override {
         std::string folder = path;
         while (folder.size() > 1 && folder.back() == data::kPathSeparator) folder.pop_back();

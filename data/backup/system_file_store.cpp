@@ -1,8 +1,9 @@
-#include "data/backup/folder_entries.h"
+#include "data/backup/system_file_store.h"
 
 #include "data/file_system.h"
 
 namespace backup {
+namespace {
 
 std::vector<std::string> FolderEntries(const std::string& folder, bool folders) {
     std::string prefix = folder;
@@ -16,5 +17,19 @@ std::vector<std::string> FolderEntries(const std::string& folder, bool folders) 
     }
     return names;
 }
+
+}  // namespace
+
+std::vector<std::string> SystemFileStore::FileNames(const std::string& folder) {
+    return FolderEntries(folder, false);
+}
+
+std::vector<std::string> SystemFileStore::FolderNames(const std::string& folder) {
+    return FolderEntries(folder, true);
+}
+
+bool SystemFileStore::FileExists(const std::string& path) { return data::FileExists(path); }
+
+bool SystemFileStore::FolderExists(const std::string& path) { return data::DirectoryExists(path); }
 
 }  // namespace backup
