@@ -84,15 +84,16 @@ using UniqueMemoryDc = Unique<HDC, Calls<DeleteDC>>;
 using UniqueImageList = Unique<HIMAGELIST, Calls<ImageList_Destroy>>;
 using UniqueIcon = Unique<HICON, Calls<DestroyIcon>>;
 
-// The DC of a window's client area, or of the screen, released when it goes.
-class ScreenDc {
+// The DC of a window's client area, or of the whole screen when no window is given, released
+// when it goes.
+class WindowDc {
   public:
-    explicit ScreenDc(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
-    ~ScreenDc() {
+    explicit WindowDc(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
+    ~WindowDc() {
         if (dc_) ReleaseDC(window_, dc_);
     }
-    ScreenDc(const ScreenDc&) = delete;
-    ScreenDc& operator=(const ScreenDc&) = delete;
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
     HDC get() const { return dc_; }
 
   private:

@@ -15,7 +15,7 @@ bool SaveScreenshot(const std::wstring& path) {
     const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
     if (width <= 0 || height <= 0) return false;
 
-    win32::ScreenDc screen;
+    win32::WindowDc screen;
     win32::UniqueMemoryDc memory(CreateCompatibleDC(screen.get()));
     win32::UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), width, height));
     if (!screen.get() || !memory || !bitmap) return false;

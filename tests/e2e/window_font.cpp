@@ -25,7 +25,7 @@ class FontDc {
     HDC get() const { return screen_.get(); }
 
   private:
-    win32::ScreenDc screen_;
+    win32::WindowDc screen_;
     win32::UniqueFont font_;
     HGDIOBJ previous_ = nullptr;
 };

@@ -10,12 +10,12 @@
 
 namespace ui::win32 {
 
-using ::win32::ScreenDc;
 using ::win32::SelectedObject;
 using ::win32::UniqueBitmap;
 using ::win32::UniqueImageList;
 using ::win32::UniqueMemoryDc;
 using ::win32::Wide;
+using ::win32::WindowDc;
 
 namespace {
 
@@ -24,7 +24,7 @@ UINT CheckState(bool checked) { return INDEXTOSTATEIMAGEMASK(checked ? 2 : 1); }
 
 UniqueImageList MakeCheckBoxes(int size) {
     UniqueImageList boxes(ImageList_Create(size, size, ILC_COLOR24, 2, 0));
-    ScreenDc screen;
+    WindowDc screen;
     UniqueMemoryDc dc(CreateCompatibleDC(screen.get()));
     for (UINT state : {0u, static_cast<UINT>(DFCS_CHECKED)}) {
         UniqueBitmap box(CreateCompatibleBitmap(screen.get(), size, size));

@@ -19,7 +19,7 @@ Function User32Function(const char* name) {
 }  // namespace
 
 int SystemDpi() {
-    ::win32::ScreenDc screen;
+    ::win32::WindowDc screen;
     return GetDeviceCaps(screen.get(), LOGPIXELSY);
 }
 

@@ -12,9 +12,9 @@
 
 namespace ui::win32 {
 
-using ::win32::ScreenDc;
 using ::win32::SelectedObject;
 using ::win32::Wide;
+using ::win32::WindowDc;
 
 namespace {
 
@@ -78,7 +78,7 @@ LRESULT CALLBACK LabelPeer::LinkProcedure(HWND hwnd, UINT message, WPARAM wParam
         case WM_PAINT: {
             const LRESULT painted = DefSubclassProc(hwnd, message, wParam, lParam);
             if (GetFocus() == hwnd) {
-                const ScreenDc dc(hwnd);
+                const WindowDc dc(hwnd);
                 RECT client;
                 GetClientRect(hwnd, &client);
                 DrawFocusRect(dc.get(), &client);
@@ -132,7 +132,7 @@ void LabelPeer::PaintBeneath(HDC dc, POINT origin) const {
 std::wstring LabelPeer::ShownText() const {
     const Label* heading = label_.runInHeading;
     if (heading == nullptr) return Wide(label_.Text());
-    ScreenDc screen;
+    WindowDc screen;
     const int headingWidth = TextWidth(
         screen.get(), Form().Fonts().Get(heading->bold, heading->underline), Wide(heading->Text()));
     const int blankWidth = TextWidth(screen.get(), Font(), L" ");
@@ -165,7 +165,7 @@ void LabelPeer::ScaleChanged() {
 
 void LabelPeer::FitToText() {
     if (!label_.autoSize) return;
-    ScreenDc screen;
+    WindowDc screen;
     SelectedObject font(screen.get(), Font());
     const std::wstring caption = ShownText();
     SIZE size{};

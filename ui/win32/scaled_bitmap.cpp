@@ -9,12 +9,10 @@
 
 namespace ui::win32 {
 
-using ::win32::ScreenDc;
-using ::win32::SelectedObject;
 using ::win32::UniqueBitmap;
 using ::win32::UniqueIcon;
-using ::win32::UniqueMemoryDc;
 using ::win32::Wide;
+using ::win32::WindowDc;
 namespace {
 
 constexpr int kIconResource = 1;
@@ -50,7 +48,7 @@ PixelImage PixelsOf(HBITMAP bitmap, SIZE size) {
         size.cx, size.cy,
         std::vector<std::uint32_t>(static_cast<size_t>(size.cx) * static_cast<size_t>(size.cy))};
     BITMAPINFO info = TopDown32Bits(size.cx, size.cy);
-    ScreenDc screen;
+    WindowDc screen;
     if (GetDIBits(screen.get(), bitmap, 0, static_cast<UINT>(size.cy), image.pixels.data(), &info,
                   DIB_RGB_COLORS) != size.cy)
         throw std::runtime_error("cannot read a bitmap's pixels");

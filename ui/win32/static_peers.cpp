@@ -10,7 +10,6 @@
 
 namespace ui::win32 {
 
-using ::win32::ScreenDc;
 using ::win32::SelectedObject;
 using ::win32::UniqueBitmap;
 using ::win32::UniqueMemoryDc;
