@@ -9,10 +9,8 @@
 #include "app/local_time.h"
 #include "app/main_form_observer.h"
 #include "data/backup/file_store.h"
-#include "data/backup/manifest.h"
 #include "data/mem_table.h"
 #include "passes/pass_context.h"
-#include "passes/preview.h"
 #include "tableaccess/bftable.h"
 #include "text/ansi_text.h"
 #include "ui/controls.h"
@@ -142,11 +140,6 @@ class TfrmMain : public ui::Form {
     RunOutcome RunPass();
     RunOutcome PreviewAndReplace();
     passes::PassContext MakePassContext(passes::PassObserver& observer);
-    // After the preview was accepted: the run folder, the backup when asked for, the manifest,
-    // then the pass with its protocol.
-    RunOutcome BackUpAndReplace(passes::PassContext& context,
-                                const std::vector<passes::AgendaPreview>& agendas,
-                                const backup::DateTime& when);
     bool VazuzClosedIn(const text::AnsiString& dataPath);
     void ShowVazuzRunning();
     backup::FileStore& Files();

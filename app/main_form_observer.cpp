@@ -1,5 +1,7 @@
 #include "app/main_form_observer.h"
 
+#include "passes/summary_text.h"
+
 namespace app {
 
 void MainFormObserver::Progress(long done, long total) {
@@ -15,17 +17,13 @@ void MainFormObserver::Warning(const text::AnsiString& text) {
     services_.ShowMessage(text, ui::MessageKind::Warning, ui::MessageButtons::Ok);
 }
 
-void MainFormObserver::Error(const text::AnsiString& text) {
-    services_.ShowMessage(text, ui::MessageKind::Error, ui::MessageButtons::Ok);
+void MainFormObserver::Stopped(const text::AnsiString& reason) {
+    services_.ShowMessage(reason, ui::MessageKind::Error, ui::MessageButtons::Ok);
 }
 
-void MainFormObserver::Information(const text::AnsiString& text) {
-    services_.ShowMessage(text, ui::MessageKind::Information, ui::MessageButtons::Ok);
-}
-
-bool MainFormObserver::Ask(const text::AnsiString& question) {
-    return services_.ShowMessage(question, ui::MessageKind::Warning, ui::MessageButtons::YesNo) ==
-           ui::kAnswerYes;
+void MainFormObserver::Completed(const passes::PassCounts& counts) {
+    services_.ShowMessage(passes::SummaryText(counts), ui::MessageKind::Information,
+                          ui::MessageButtons::Ok);
 }
 
 }  // namespace app

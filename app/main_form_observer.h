@@ -23,10 +23,11 @@ class MainFormObserver : public passes::PassObserver {
     // long walk neither shows as not responding nor spends its time drawing.
     void Progress(long done, long total) override;
     void Warning(const text::AnsiString& text) override;
-    void Error(const text::AnsiString& text) override;
-    void Information(const text::AnsiString& text) override;
-    bool Ask(const text::AnsiString& question) override;
     void ProcessPendingMessages() override { services_.ProcessMessages(); }
+    // An error box with the reason.
+    void Stopped(const text::AnsiString& reason) override;
+    // "Operace byla dokončena." with the counts, in an information box.
+    void Completed(const passes::PassCounts& counts) override;
 
   private:
     ui::Services& services_;

@@ -1,31 +1,19 @@
-// Finish: the preview, the user's go-ahead, the backup, and the replacement pass over the ticked
-// agendas with its protocol.
+// Finish: the preview, the user's go-ahead, then the run with its backup and protocol.
 #include <vector>
 
 #include "app/main_form.h"
 #include "app/nahled/nahled_form.h"
+#include "app/run_boxes.h"
 #include "data/backup/run_folder.h"
-#include "data/backup/table_backup.h"
-#include "data/file_system.h"
 #include "passes/agenda_tables.h"
 #include "passes/preview.h"
-#include "passes/protocol.h"
 #include "passes/replace_pass.h"
+#include "passes/run.h"
 
 namespace app {
 
 using text::AnsiString;
 using text::Cz;
-
-namespace {
-
-// The folder a run started at `when` will get (a second run in the same second gets " (2)").
-AnsiString PlannedRunFolder(const AnsiString& dataPath, const backup::DateTime& when,
-                            const AnsiString& oldCode, const AnsiString& newCode) {
-    return backup::RunFolderBase(dataPath, when, oldCode, newCode) + data::kPathSeparator;
-}
-
-}  // namespace
 
 backup::FileStore& TfrmMain::Files() { return *setup_.files; }
 
@@ -49,20 +37,29 @@ TfrmMain::RunOutcome TfrmMain::PreviewAndReplace() {
     const AnsiString oldCode = passes::NormalisedCode(context.oldCodeField);
     const AnsiString newCode = passes::NormalisedCode(context.newCodeField);
     if (passes::NothingToChange(agendas)) {
-        observer_.Information(Cz("V žádné z vybraných agend se nevyskytuje kód banky ") + oldCode +
-                              Cz(" ani duplicitní bankovní účty. Nebylo nic změněno."));
+        App().GetServices().ShowMessage(
+            Cz("V žádné z vybraných agend se nevyskytuje kód banky ") + oldCode +
+                Cz(" ani duplicitní bankovní účty. Nebylo nic změněno."),
+            ui::MessageKind::Information, ui::MessageButtons::Ok);
         lblStatus.SetText(Cz("Nebylo nic změněno."));
         return RunOutcome::CalledOff;
     }
     pbPrubeh.SetVisible(false);
+    // The preview names the folder the run will make, by the time it is shown.
     const backup::DateTime when = setup_.localTime();
-    const AnsiString backupLine = chkZalohovat.Checked()
-                                      ? Cz("Před zápisem budou tabulky zálohovány do složky ") +
-                                            PlannedRunFolder(DataPath, when, oldCode, newCode) + "."
-                                      : Cz("Tabulky nebudou zálohovány.");
+    std::string runFolder;
+    try {
+        runFolder = backup::PlanRunFolder(Files(), DataPath, when, oldCode, newCode);
+    } catch (const backup::FileError& error) {
+        App().GetServices().ShowMessage(Cz("Složku pro zálohu a protokol nelze připravit: ") +
+                                            error.what() + Cz(". Záměna nebyla provedena."),
+                                        ui::MessageKind::Error, ui::MessageButtons::Ok);
+        return RunOutcome::Stopped;
+    }
+    const bool backUp = chkZalohovat.Checked();
     // The walk is over; the dialog now waits for the user.
     lblStatus.SetText({});
-    TfrmNahled frmNahled(App(), oldCode, newCode, agendas, backupLine);
+    TfrmNahled frmNahled(App(), oldCode, newCode, agendas, PreviewRunFolderLine(runFolder, backUp));
     if (App().GetServices().ShowModal(frmNahled) != ui::kModalOk) {
         lblStatus.SetText(Cz("Operace nebyla provedena."));
         return RunOutcome::CalledOff;
@@ -73,79 +70,10 @@ TfrmMain::RunOutcome TfrmMain::PreviewAndReplace() {
         lblStatus.SetText(Cz("Operace nebyla provedena."));
         return RunOutcome::CalledOff;
     }
-    return BackUpAndReplace(context, agendas, when);
-}
-
-TfrmMain::RunOutcome TfrmMain::BackUpAndReplace(passes::PassContext& context,
-                                                const std::vector<passes::AgendaPreview>& agendas,
-                                                const backup::DateTime& when) {
-    const AnsiString oldCode = passes::NormalisedCode(context.oldCodeField);
-    const AnsiString newCode = passes::NormalisedCode(context.newCodeField);
-    backup::Manifest manifest;
-    manifest.dateTime = backup::FormatDateTime(when);
-    manifest.dataPath = DataPath;
-    manifest.oldCode = oldCode;
-    manifest.newCode = newCode;
-    manifest.bankName = edtNovyNazev.Text();
-    manifest.state = backup::StateRunning();
-    std::vector<std::string> exts;
-    for (const passes::AgendaPreview& agenda : agendas) {
-        manifest.agendas.push_back({agenda.ext, agenda.name});
-        exts.push_back(agenda.ext);
-    }
-    AnsiString runFolder;
-    try {
-        runFolder = backup::CreateRunFolder(Files(), DataPath, when, oldCode, newCode);
-        if (chkZalohovat.Checked()) {
-            lblStatus.SetText(Cz("Zálohuji tabulky prosím čekejte..."));
-            observer_.ProcessPendingMessages();
-            manifest.files = backup::BackUpTables(Files(), DataPath, runFolder, exts);
-        }
-        backup::WriteManifest(Files(), runFolder, manifest);
-    } catch (const backup::BackupError& error) {
-        observer_.Error(error.what());
-        return RunOutcome::Stopped;
-    } catch (const backup::FileError& error) {
-        observer_.Error(backup::BackupFailureText(error));
-        return RunOutcome::Stopped;
-    }
-
-    // A completed run is recorded as such before the user is told.
-    passes::Protocol protocol(Files(), runFolder + passes::kProtocolName, observer_, [&] {
-        manifest.state = backup::StateCompleted();
-        backup::WriteManifest(Files(), runFolder, manifest);
-    });
-    try {
-        protocol.Begin({manifest.dateTime, DataPath, oldCode, newCode, manifest.bankName,
-                        chkZalohovat.Checked()});
-    } catch (const backup::FileError& error) {
-        observer_.Error(backup::BackupFailureText(error));
-        return RunOutcome::Stopped;
-    }
-    passes::PassContext run = MakePassContext(protocol);
-    run.warnMissingAddressBook = false;
-    run.progressTotal = passes::PassProgressTotal(agendas);
-    run.closingNote = Cz("Záloha a protokol: ") + runFolder;
-    pbPrubeh.SetProgress(0, 0);
-    pbPrubeh.SetVisible(true);
-    int result = 0;
-    try {
-        result = passes::ReplaceBankCode(run);
-    } catch (const std::exception& error) {
-        // The error goes on to its report; the run folder says how far the run came.
-        try {
-            protocol.Stopped(error.what());
-            manifest.state = backup::StateStopped();
-            backup::WriteManifest(Files(), runFolder, manifest);
-        } catch (const backup::FileError&) {
-            // The error being reported is the one that counts.
-        }
-        throw;
-    }
-    if (result == 0) return RunOutcome::Completed;
-    manifest.state = backup::StateStopped();
-    backup::WriteManifest(Files(), runFolder, manifest);
-    return RunOutcome::Stopped;
+    passes::RunRequest request{Files(), context, agendas, when, runFolder, backUp};
+    RunBoxes boxes(App(), lblStatus, pbPrubeh);
+    const passes::RunReport report = passes::CarryOutRun(request, boxes);
+    return report.end == passes::RunEnd::Completed ? RunOutcome::Completed : RunOutcome::Stopped;
 }
 
 }  // namespace app

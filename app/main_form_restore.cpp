@@ -75,7 +75,7 @@ void TfrmMain::btnObnovitZeZalohyClick() {
     asideManifest.dataPath = checked.dataPath;
     asideManifest.state = backup::StateCompleted();
     asideManifest.files.clear();
-    passes::Protocol protocol(Files(), checked.runFolder + passes::kProtocolName, observer_);
+    passes::Protocol protocol(Files(), checked.runFolder + passes::kProtocolName);
     std::vector<AnsiString> restored;
     for (const backup::ManifestAgenda& agenda : checked.manifest.agendas) {
         try {

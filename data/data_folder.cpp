@@ -36,10 +36,17 @@ text::AnsiString AgendaExtension(const text::AnsiString& folderName) {
     return folderName.substr(dot + 1, 10);
 }
 
+bool IsAgendaFolderName(const text::AnsiString& folderName) {
+    const text::AnsiString ext = AgendaExtension(folderName);
+    return !ext.empty() && text::AnsiSameText(folderName, "AGENDA." + ext);
+}
+
 void ScanAgendas(const text::AnsiString& dataPath, MemTable& agendas) {
     agendas.Empty();
     for (const text::AnsiString& name : FindEntries(dataPath + "Agenda.*")) {
-        if (!DirectoryExists(dataPath + name)) continue;
+        // The run opens the tables in "AGENDA." + Ext, so only a folder of exactly that name is
+        // the agenda it addresses.
+        if (!IsAgendaFolderName(name) || !DirectoryExists(dataPath + name)) continue;
         agendas.Append();
         agendas.SetString("Nazev", ReadAgendaName(dataPath + name + kPathSeparator));
         agendas.SetBool("Checked", true);

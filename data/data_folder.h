@@ -18,8 +18,14 @@ text::AnsiString ReadAgendaName(const text::AnsiString& agendaFolder);
 // The part of an agenda folder's name after its last ".", at most 10 characters.
 text::AnsiString AgendaExtension(const text::AnsiString& folderName);
 
+// True when the name is "AGENDA." + AgendaExtension(name) in any letter case with an extension:
+// the one folder the run addresses by that extension. "Agenda.", "Agenda.A.B" and a name whose
+// extension is cut are not.
+bool IsAgendaFolderName(const text::AnsiString& folderName);
+
 // Refills the agenda table (Nazev, Checked, Ext) from the "Agenda.*" folders of the data folder,
-// in the order the system lists them, every agenda ticked.
+// in the order the system lists them, every agenda ticked; only folders that IsAgendaFolderName
+// takes.
 void ScanAgendas(const text::AnsiString& dataPath, MemTable& agendas);
 
 // The folder the browse dialog starts in: the field's text, else the folder last confirmed, else

@@ -21,14 +21,14 @@ AnsiString MissingAddressBookWarning(const AnsiString& name, const AnsiString& e
 bool OpenTable(tableaccess::TBFTable& table, PassObserver& observer, const AnsiString& tablePath) {
     table.CloseIfOpen();
     if (table.OpenAndMark(tablePath)) return true;
-    observer.Error(tableaccess::OpenErrorText(tablePath));
+    observer.Stopped(tableaccess::OpenErrorText(tablePath));
     return false;
 }
 
 bool SetAccountIndex(tableaccess::TBFTable& table, PassObserver& observer,
                      const AnsiString& tablePath) {
     if (table.SetIndex(kAccountIndex) == tableaccess::kSuccess) return true;
-    observer.Error(Cz("Nastala chyba při nastavení indexu v ") + tablePath + ".DAT");
+    observer.Stopped(Cz("Nastala chyba při nastavení indexu v ") + tablePath + ".DAT");
     table.CloseIfOpen();
     return false;
 }

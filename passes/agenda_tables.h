@@ -19,11 +19,13 @@ text::AnsiString AgendaFolder(const text::AnsiString& dataPath, const text::Ansi
 text::AnsiString MissingAddressBookWarning(const text::AnsiString& name,
                                            const text::AnsiString& ext);
 
-// Closes whatever is open and opens the table; tells the user when the component refuses.
+// Closes whatever is open and opens the table; when the component refuses, the observer hears
+// that the walk stopped.
 bool OpenTable(tableaccess::TBFTable& table, PassObserver& observer,
                const text::AnsiString& tablePath);
 
-// Chooses the index of ADUCBAN; when the component refuses, tells the user and closes the table.
+// Chooses the index of ADUCBAN; when the component refuses, the observer hears that the walk
+// stopped, and the table is closed.
 bool SetAccountIndex(tableaccess::TBFTable& table, PassObserver& observer,
                      const text::AnsiString& tablePath);
 

@@ -4,21 +4,12 @@
 #include <functional>
 
 #include "data/mem_table.h"
+#include "passes/pass_counts.h"
 #include "passes/pass_observer.h"
 #include "tableaccess/bftable.h"
 #include "text/ansi_text.h"
 
 namespace passes {
-
-// What a pass did, counted as it went.
-struct PassCounts {
-    long firmsChanged = 0;
-    long accountsChanged = 0;
-    // Delete calls made on duplicate rows.
-    long duplicatesDeleted = 0;
-    // Bank-account rows left out of the duplicate removal: kind or partner no whole number.
-    long rowsSkipped = 0;
-};
 
 struct PassContext {
     tableaccess::TBFTable& table;
@@ -38,8 +29,6 @@ struct PassContext {
     bool warnMissingAddressBook = true;
     // The records the pass will visit, as a preview counted them; 0 when not known.
     long progressTotal = 0;
-    // A last line for the closing box of a completed pass; empty for none.
-    text::AnsiString closingNote = {};
     PassCounts counts = {};
 };
 

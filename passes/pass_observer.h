@@ -1,7 +1,9 @@
-// What the passes tell the user, and the little they ask: the main window shows it with its
-// controls and message boxes; tests record it.
+// What the preview and the pass tell the user, and what they change as they change it: the main
+// window shows the first with its controls and message boxes, a run's protocol records the
+// second; tests record both.
 #pragma once
 
+#include "passes/pass_counts.h"
 #include "text/ansi_text.h"
 
 namespace passes {
@@ -15,18 +17,22 @@ class PassObserver {
     // Records walked so far of all that the walk will visit; called for every record, so an
     // implementation decides itself how often to show it.
     virtual void Progress(long done, long total) = 0;
-    // Boxes with one "OK".
+    // A box with one "OK" after which the walk goes on.
     virtual void Warning(const text::AnsiString& text) = 0;
-    virtual void Error(const text::AnsiString& text) = 0;
-    virtual void Information(const text::AnsiString& text) = 0;
-    // A yes-or-no question in a warning box; true for "Ano".
-    virtual bool Ask(const text::AnsiString& question) = 0;
     // Lets the window handle what is pending, so that a new status is painted at once.
     virtual void ProcessPendingMessages() = 0;
 
-    // What the pass changes, as it changes it, for a record of the run; values as the component
-    // gave them.
+    // The walk stopped at an error before its end; `reason` is the whole text of its error box.
+    // What was saved before stays saved.
+    virtual void Stopped(const text::AnsiString& reason) = 0;
+    // The pass visited every ticked agenda; the counts are the whole pass's.
+    virtual void Completed(const PassCounts& counts) = 0;
+
+    // What the pass changes, each told once it is stored; values as the component gave them.
     virtual void AgendaStarted(const text::AnsiString& /*name*/, const text::AnsiString& /*ext*/) {}
+    // `record` counts the address book's records from 1 in the order of the walk.
+    virtual void FirmRewritten(long /*record*/, const text::AnsiString& /*oldCode*/,
+                               const text::AnsiString& /*oldBankName*/) {}
     virtual void AccountRewritten(const text::AnsiString& /*partner*/,
                                   const text::AnsiString& /*account*/,
                                   const text::AnsiString& /*oldCode*/,
@@ -35,9 +41,10 @@ class PassObserver {
                                 const text::AnsiString& /*partner*/,
                                 const text::AnsiString& /*account*/,
                                 const text::AnsiString& /*code*/) {}
-    // The agenda's counts: firms and accounts changed, duplicates deleted, rows skipped.
-    virtual void AgendaFinished(long /*firms*/, long /*accounts*/, long /*deleted*/,
-                                long /*skipped*/) {}
+    // The walks of one table are over.
+    virtual void TableFinished() {}
+    // The agenda's own counts.
+    virtual void AgendaFinished(const PassCounts& /*agenda*/) {}
 };
 
 }  // namespace passes

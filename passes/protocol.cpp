@@ -1,5 +1,6 @@
 #include "passes/protocol.h"
 
+#include <new>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,8 @@ namespace {
 
 using text::AnsiString;
 using text::Cz;
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 // A text without the blanks that pad it to its field, and a number field as a whole number where
 // it is one: a component that delivers padded values then gives the same protocol as ours.
@@ -33,112 +36,138 @@ AnsiString Joined(const std::vector<AnsiString>& values) {
     return line;
 }
 
-AnsiString CountsLine(long firms, long accounts, long deleted, long skipped) {
+AnsiString CountsLine(const PassCounts& counts) {
     AnsiString line = Cz("Změněno firem: ");
-    line += FormatCount(firms);
+    line += FormatCount(counts.firmsChanged);
     line += Cz(", bankovních účtů: ");
-    line += FormatCount(accounts);
+    line += FormatCount(counts.accountsChanged);
     line += Cz(", odstraněno duplicitních účtů: ");
-    line += FormatCount(deleted);
+    line += FormatCount(counts.duplicatesDeleted);
     line += ".";
-    if (skipped > 0) {
+    if (counts.rowsSkipped > 0) {
         line += Cz(" Přeskočeno řádků s nečíselným druhem nebo číslem partnera: ");
-        line += FormatCount(skipped);
+        line += FormatCount(counts.rowsSkipped);
         line += ".";
     }
     return line;
 }
 
-}  // namespace
-
-void Protocol::Write(const std::vector<AnsiString>& lines) {
+std::string Lines(const std::vector<AnsiString>& lines) {
     std::string bytes;
     for (const AnsiString& line : lines) {
         bytes += text::ToUtf8(line);
         bytes += "\r\n";
     }
-    files_.Append(path_, bytes);
+    return bytes;
 }
 
+}  // namespace
+
 void Protocol::Begin(const ProtocolHeader& header) {
-    files_.WriteAll(path_, "\xEF\xBB\xBF");
-    Write({Cz("Protokol záměny kódu banky"), Cz("Datum a čas: ") + header.dateTime,
-           Cz("Složka dat: ") + header.dataPath, Cz("Původní kód: ") + header.oldCode,
-           Cz("Nový kód: ") + header.newCode, Cz("Název banky: ") + header.bankName,
-           Cz("Záloha tabulek: ") + (header.backedUp ? Cz("ano") : Cz("ne")), ""});
+    files_.Append(
+        path_,
+        kByteOrderMark +
+            Lines({Cz("Protokol záměny kódu banky"), Cz("Datum a čas: ") + header.dateTime,
+                   Cz("Složka dat: ") + header.dataPath, Cz("Původní kód: ") + header.oldCode,
+                   Cz("Nový kód: ") + header.newCode, Cz("Název banky: ") + header.bankName,
+                   Cz("Záloha tabulek: ") + (header.backedUp ? Cz("ano") : Cz("ne")), ""}));
+}
+
+void Protocol::Add(const AnsiString& line) {
+    if (failure_) return;
+    pending_ += text::ToUtf8(line);
+    pending_ += "\r\n";
+}
+
+void Protocol::Enter(Section section) {
+    if (section_ == section) return;
+    section_ = section;
+    switch (section) {
+        case Section::Firms:
+            Add(Cz("Firmy se změněným kódem (záznam; původní kód; původní název banky):"));
+            break;
+        case Section::Accounts:
+            Add(Cz("Bankovní účty se změněným kódem (partner; účet; původní kód; nový kód):"));
+            break;
+        case Section::Deleted:
+            Add(Cz("Odstraněné duplicitní účty (druh; partner; účet; kód):"));
+            break;
+        case Section::None:
+            break;
+    }
+}
+
+void Protocol::Flush() {
+    walkedSinceFlush_ = 0;
+    if (failure_ || pending_.empty()) return;
+    try {
+        files_.Append(path_, pending_);
+        pending_.clear();
+    } catch (const backup::FileError& error) {
+        failure_ = error.what();
+    } catch (const std::bad_alloc&) {
+        failure_ = path_ + Cz(": nedostatek paměti");
+    }
+    if (failure_) pending_.clear();
 }
 
 void Protocol::AgendaStarted(const AnsiString& name, const AnsiString& ext) {
-    agenda_ = Cz("Agenda ") + name + " (" + ext + ")";
-    rewritten_.clear();
-    deleted_.clear();
+    Add(Cz("Agenda ") + name + " (" + ext + ")");
+    agendaOpen_ = true;
+    section_ = Section::None;
+}
+
+void Protocol::FirmRewritten(long record, const AnsiString& oldCode,
+                             const AnsiString& oldBankName) {
+    Enter(Section::Firms);
+    Add(Joined({std::to_string(record), Text(oldCode), Text(oldBankName)}));
 }
 
 void Protocol::AccountRewritten(const AnsiString& partner, const AnsiString& account,
                                 const AnsiString& oldCode, const AnsiString& newCode) {
-    rewritten_.push_back(Joined({Number(partner), Text(account), Text(oldCode), newCode}));
+    Enter(Section::Accounts);
+    Add(Joined({Number(partner), Text(account), Text(oldCode), newCode}));
 }
 
 void Protocol::AccountDeleted(const AnsiString& kind, const AnsiString& partner,
                               const AnsiString& account, const AnsiString& code) {
-    deleted_.push_back(Joined({Number(kind), Number(partner), Text(account), Text(code)}));
+    Enter(Section::Deleted);
+    Add(Joined({Number(kind), Number(partner), Text(account), Text(code)}));
 }
 
-std::vector<AnsiString> Protocol::AgendaLines(const AnsiString& title) const {
-    std::vector<AnsiString> lines = {title};
-    if (!rewritten_.empty()) {
-        lines.push_back(
-            Cz("Bankovní účty se změněným kódem (partner; účet; původní kód; nový "
-               "kód):"));
-        lines.insert(lines.end(), rewritten_.begin(), rewritten_.end());
+void Protocol::RecordWalked() {
+    if (++walkedSinceFlush_ >= kFlushInterval) Flush();
+}
+
+void Protocol::AgendaFinished(const PassCounts& agenda) {
+    Add(Cz("Agenda dokončena. ") + CountsLine(agenda));
+    Add("");
+    agendaOpen_ = false;
+    section_ = Section::None;
+    Flush();
+}
+
+void Protocol::Completed(const PassCounts& totals) {
+    Add(Cz("Operace byla dokončena. Celkem: ") + CountsLine(totals));
+    Flush();
+}
+
+void Protocol::Stopped(const AnsiString& reason) {
+    if (agendaOpen_) {
+        Add(Cz("Agenda nedokončena."));
+        Add("");
     }
-    if (!deleted_.empty()) {
-        lines.push_back(Cz("Odstraněné duplicitní účty (druh; partner; účet; kód):"));
-        lines.insert(lines.end(), deleted_.begin(), deleted_.end());
-    }
-    lines.push_back("");
-    return lines;
-}
-
-void Protocol::AgendaFinished(long firms, long accounts, long deleted, long skipped) {
-    totals_.firmsChanged += firms;
-    totals_.accountsChanged += accounts;
-    totals_.duplicatesDeleted += deleted;
-    totals_.rowsSkipped += skipped;
-    std::vector<AnsiString> lines = AgendaLines(agenda_);
-    lines.insert(lines.begin() + 1, CountsLine(firms, accounts, deleted, skipped));
-    Write(lines);
-    agenda_.clear();
-}
-
-void Protocol::Error(const AnsiString& text) {
-    Stopped(text);
-    window_.Error(text);
-}
-
-void Protocol::Stopped(const AnsiString& errorText) {
-    if (stopped_) return;
-    stopped_ = true;
-    std::vector<AnsiString> lines;
-    if (!agenda_.empty()) lines = AgendaLines(agenda_ + Cz(" (nedokončeno)"));
-    lines.push_back(Cz("Operace byla přerušena nebo skončila s chybou: ") + errorText);
-    Write(lines);
-}
-
-void Protocol::Information(const AnsiString& text) {
-    Write({Cz("Operace byla dokončena. Celkem: ") +
-           CountsLine(totals_.firmsChanged, totals_.accountsChanged, totals_.duplicatesDeleted,
-                      totals_.rowsSkipped)});
-    if (whenCompleted_) whenCompleted_();
-    window_.Information(text);
+    Add(Cz("Operace byla přerušena nebo skončila s chybou: ") + reason);
+    Flush();
 }
 
 void Protocol::Note(const std::vector<AnsiString>& lines) {
     // A folder moved aside by a restore has no protocol of its own until it is restored.
-    if (!files_.FileExists(path_)) files_.WriteAll(path_, "\xEF\xBB\xBF");
+    std::string bytes = files_.FileExists(path_) ? "" : kByteOrderMark;
     std::vector<AnsiString> paragraph = {""};
     paragraph.insert(paragraph.end(), lines.begin(), lines.end());
-    Write(paragraph);
+    bytes += Lines(paragraph);
+    files_.Append(path_, bytes);
 }
 
 }  // namespace passes

@@ -1,15 +1,15 @@
 // protokol.txt in the run folder: what the run changed, written as the pass goes so that a run
-// that stops or is killed leaves its record up to the last agenda it finished. UTF-8 with a
-// byte-order mark and CRLF lines, for Notepad.
+// that stops or is killed leaves its record up to the last flush. UTF-8 with a byte-order mark and
+// CRLF lines, for Notepad.
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/backup/file_store.h"
-#include "passes/pass_context.h"
-#include "passes/pass_observer.h"
+#include "passes/pass_counts.h"
+#include "text/ansi_text.h"
 
 namespace passes {
 
@@ -24,58 +24,57 @@ struct ProtocolHeader {
 
 inline constexpr char kProtocolName[] = "protokol.txt";
 
-// Stands between the pass and the window: what the user is told goes on to `window`, what the
-// pass changes goes into the protocol. FileError when the protocol cannot be written.
-class Protocol : public PassObserver {
+// Lines are kept until a flush appends them to the file: at least every kFlushInterval records
+// walked, and at the end of every table, agenda and run. A write that fails does not stop the
+// run: the protocol keeps the reason, writes nothing more, and Failure() tells it.
+class Protocol {
   public:
-    // `whenCompleted` runs once the protocol records a completed run, before the user is told.
-    Protocol(backup::FileStore& files, std::string path, PassObserver& window,
-             std::function<void()> whenCompleted = {})
-        : files_(files),
-          path_(std::move(path)),
-          window_(window),
-          whenCompleted_(std::move(whenCompleted)) {}
+    static constexpr long kFlushInterval = 1000;
 
-    // Starts the file with its header.
+    Protocol(backup::FileStore& files, std::string path) : files_(files), path_(std::move(path)) {}
+
+    // Starts the file with its header. FileError when it cannot be written: then the run must
+    // not begin.
     void Begin(const ProtocolHeader& header);
-    // The run ended at an error: the unfinished agenda's lines and the error's text.
-    void Stopped(const text::AnsiString& errorText);
-    // A paragraph of its own, for what happens to the run folder later (a restore).
+
+    void AgendaStarted(const text::AnsiString& name, const text::AnsiString& ext);
+    void FirmRewritten(long record, const text::AnsiString& oldCode,
+                       const text::AnsiString& oldBankName);
+    void AccountRewritten(const text::AnsiString& partner, const text::AnsiString& account,
+                          const text::AnsiString& oldCode, const text::AnsiString& newCode);
+    void AccountDeleted(const text::AnsiString& kind, const text::AnsiString& partner,
+                        const text::AnsiString& account, const text::AnsiString& code);
+    // One record walked.
+    void RecordWalked();
+    void TableFinished() { Flush(); }
+    void AgendaFinished(const PassCounts& agenda);
+    // The run's last lines: completed with its totals, or stopped with the reason and what the
+    // unfinished agenda had changed.
+    void Completed(const PassCounts& totals);
+    void Stopped(const text::AnsiString& reason);
+
+    // A paragraph of its own, for what happens to the run folder later (a restore). FileError
+    // when it cannot be written.
     void Note(const std::vector<text::AnsiString>& lines);
 
-    void Status(const text::AnsiString& text) override { window_.Status(text); }
-    void Progress(long done, long total) override { window_.Progress(done, total); }
-    void Warning(const text::AnsiString& text) override { window_.Warning(text); }
-    // The pass reports the error that stops it so; it goes into the protocol first.
-    void Error(const text::AnsiString& text) override;
-    // The pass closes a completed run so: its totals go into the protocol first.
-    void Information(const text::AnsiString& text) override;
-    bool Ask(const text::AnsiString& question) override { return window_.Ask(question); }
-    void ProcessPendingMessages() override { window_.ProcessPendingMessages(); }
-
-    void AgendaStarted(const text::AnsiString& name, const text::AnsiString& ext) override;
-    void AccountRewritten(const text::AnsiString& partner, const text::AnsiString& account,
-                          const text::AnsiString& oldCode,
-                          const text::AnsiString& newCode) override;
-    void AccountDeleted(const text::AnsiString& kind, const text::AnsiString& partner,
-                        const text::AnsiString& account, const text::AnsiString& code) override;
-    void AgendaFinished(long firms, long accounts, long deleted, long skipped) override;
+    // Why the protocol could not be written ("path: system text"); none while it could.
+    const std::optional<text::AnsiString>& Failure() const { return failure_; }
 
   private:
-    void Write(const std::vector<text::AnsiString>& lines);
-    // The agenda under way under `title`: the rows rewritten and deleted so far.
-    std::vector<text::AnsiString> AgendaLines(const text::AnsiString& title) const;
+    // What the file's lists of changes are headed by.
+    enum class Section { None, Firms, Accounts, Deleted };
+
+    void Add(const text::AnsiString& line);
+    void Enter(Section section);
+    void Flush();
 
     backup::FileStore& files_;
     std::string path_;
-    PassObserver& window_;
-    std::function<void()> whenCompleted_;
-    PassCounts totals_;
-    // The agenda under way: its title, rewritten and deleted rows.
-    text::AnsiString agenda_;
-    std::vector<text::AnsiString> rewritten_;
-    std::vector<text::AnsiString> deleted_;
-    bool stopped_ = false;
+    std::string pending_;
+    long walkedSinceFlush_ = 0;
+    bool agendaOpen_ = false;
+    Section section_ = Section::None;
+    std::optional<text::AnsiString> failure_;
 };
 
 }  // namespace passes

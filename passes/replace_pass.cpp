@@ -3,7 +3,6 @@
 #include "data/file_system.h"
 #include "passes/agenda_tables.h"
 #include "passes/duplicate_removal.h"
-#include "passes/summary_text.h"
 
 namespace passes {
 namespace {
@@ -29,30 +28,36 @@ class ReplacePass {
     }
 
   private:
-    void ShowError(const char* utf8Text, const AnsiString& tablePath) {
-        context_.observer.Error(Cz(utf8Text) + tablePath + ".DAT");
+    void Stop(const char* utf8Text, const AnsiString& tablePath) {
+        context_.observer.Stopped(Cz(utf8Text) + tablePath + ".DAT");
     }
 
     // Rewrites the code of every matching record of the open table, and the bank name too when
     // asked; counts the records saved in `changed`.
     bool RewriteCodes(const AnsiString& tablePath, bool writeBankName, long& changed) {
+        long record = 0;
         table_.First();
         do {
             progress_.Step();
+            ++record;
             const AnsiString code = table_.Value("KodBanky");
             if (NormalisedCode(code) == oldCode_) {
-                // A bank-account row is named in the record of the run by its partner and number.
+                // What the record of the run names a change by: a firm by its place and old bank
+                // name, a bank-account row by its partner and number.
+                const AnsiString oldBankName = writeBankName ? table_.Value("Banka") : "";
                 const AnsiString partner = writeBankName ? "" : table_.Value("CisPartn");
                 const AnsiString account = writeBankName ? "" : table_.Value("Ucet");
                 table_.SetValue("KodBanky", newCode_);
                 if (writeBankName) table_.SetValue("Banka", context_.bankName());
                 if (table_.Save() != kSuccess) {
                     table_.CloseIfOpen();
-                    ShowError("Nastala chyba při ukládání záznamu v ", tablePath);
+                    Stop("Nastala chyba při ukládání záznamu v ", tablePath);
                     return false;
                 }
                 ++changed;
-                if (!writeBankName) {
+                if (writeBankName) {
+                    context_.observer.FirmRewritten(record, code, oldBankName);
+                } else {
                     context_.observer.AccountRewritten(partner, account, code, newCode_);
                 }
             }
@@ -63,9 +68,12 @@ class ReplacePass {
     bool ProcessAddressBook(const AnsiString& tablePath) {
         if (!OpenTable(table_, context_.observer, tablePath)) return false;
         const long recordCount = table_.RecordCount();
-        if (recordCount <= 0) return true;
-        progress_.Expect(recordCount, 1);
-        return RewriteCodes(tablePath, true, context_.counts.firmsChanged);
+        if (recordCount > 0) {
+            progress_.Expect(recordCount, 1);
+            if (!RewriteCodes(tablePath, true, context_.counts.firmsChanged)) return false;
+        }
+        context_.observer.TableFinished();
+        return true;
     }
 
     bool ProcessBankAccounts(const AnsiString& tablePath) {
@@ -73,18 +81,20 @@ class ReplacePass {
         if (!OpenTable(table_, context_.observer, tablePath)) return false;
         if (!SetAccountIndex(table_, context_.observer, tablePath)) return false;
         const long recordCount = table_.RecordCount();
-        if (recordCount <= 0) return true;
-        progress_.Expect(recordCount, 2);
-        if (!RewriteCodes(tablePath, false, context_.counts.accountsChanged)) return false;
-        const RemovalOutcome removal = RemoveDuplicateAccounts(
-            table_, context_.seenKeys, recordCount, progress_, context_.observer);
-        context_.counts.duplicatesDeleted += removal.deleted;
-        context_.counts.rowsSkipped += removal.skipped;
-        if (!removal.completed) {
-            table_.CloseIfOpen();
-            ShowError("Nastala chyba při mazání záznamu v ", tablePath);
-            return false;
+        if (recordCount > 0) {
+            progress_.Expect(recordCount, 2);
+            if (!RewriteCodes(tablePath, false, context_.counts.accountsChanged)) return false;
+            const RemovalOutcome removal = RemoveDuplicateAccounts(
+                table_, context_.seenKeys, recordCount, progress_, context_.observer);
+            context_.counts.duplicatesDeleted += removal.deleted;
+            context_.counts.rowsSkipped += removal.skipped;
+            if (!removal.completed) {
+                table_.CloseIfOpen();
+                Stop("Nastala chyba při mazání záznamu v ", tablePath);
+                return false;
+            }
         }
+        context_.observer.TableFinished();
         return true;
     }
 
@@ -121,22 +131,17 @@ int ReplaceBankCode(PassContext& context) {
                 const PassCounts before = context.counts;
                 if (!pass.ProcessAgenda(folder)) return kStopped;
                 const PassCounts& after = context.counts;
-                context.observer.AgendaFinished(after.firmsChanged - before.firmsChanged,
-                                                after.accountsChanged - before.accountsChanged,
-                                                after.duplicatesDeleted - before.duplicatesDeleted,
-                                                after.rowsSkipped - before.rowsSkipped);
+                context.observer.AgendaFinished({after.firmsChanged - before.firmsChanged,
+                                                 after.accountsChanged - before.accountsChanged,
+                                                 after.duplicatesDeleted - before.duplicatesDeleted,
+                                                 after.rowsSkipped - before.rowsSkipped});
             }
         }
         context.table.CloseIfOpen();
         agendas.Next();
     }
     context.observer.Status(Cz("Operace byla dokončena."));
-    text::AnsiString summary = SummaryText(context.counts);
-    if (!context.closingNote.empty()) {
-        summary += "\r";
-        summary += context.closingNote;
-    }
-    context.observer.Information(summary);
+    context.observer.Completed(context.counts);
     return 0;
 }
 

@@ -7,7 +7,8 @@ namespace passes {
 
 // Replaces the old code with the new one (and writes the bank name) in each ticked agenda's
 // ADRESARF, then the code in its ADUCBAN, whose duplicate accounts it then removes. 0 when every
-// agenda was visited, -1 when it stopped at an error after telling the user.
+// agenda was visited (the observer hears Completed), -1 when it stopped at an error (the observer
+// hears Stopped with the text of its error box).
 int ReplaceBankCode(PassContext& context);
 
 }  // namespace passes

@@ -2,8 +2,7 @@
 
 namespace ui {
 
-text::AnsiString Application::ErrorReportText(const std::exception& error) {
-    text::AnsiString message = error.what();
+text::AnsiString Application::ErrorReportText(text::AnsiString message) {
     // A full stop is added when the last character sorts after it, so "chyba" gets one and a text
     // ending in a full stop, a bracket or a blank does not.
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
@@ -14,8 +13,12 @@ void Application::Dispatch(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        services_.ShowErrorReport(title_, ErrorReportText(error));
+        ReportError(error.what());
     }
+}
+
+void Application::ReportError(const text::AnsiString& errorText) {
+    services_.ShowErrorReport(title_, ErrorReportText(errorText));
 }
 
 }  // namespace ui

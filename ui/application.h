@@ -23,8 +23,12 @@ class Application {
     // by the default error report; nothing done before it is undone.
     void Dispatch(const std::function<void()>& handler);
 
-    // The text the default error report shows for an error.
-    static text::AnsiString ErrorReportText(const std::exception& error);
+    // Shows the default error report of an error whose text is `errorText`, as Dispatch shows
+    // one that escaped a handler: for an error that a handler caught to finish its work first.
+    void ReportError(const text::AnsiString& errorText);
+
+    // The text the default error report shows for an error's text.
+    static text::AnsiString ErrorReportText(text::AnsiString errorText);
 
   private:
     Services& services_;

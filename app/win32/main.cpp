@@ -39,7 +39,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     try {
         return RunWizard();
     } catch (const std::exception& error) {
-        ui::win32::ReportEscapedError(nullptr, ui::Application::ErrorReportText(error),
+        ui::win32::ReportEscapedError(nullptr, ui::Application::ErrorReportText(error.what()),
                                       text::Cz(kTitle));
     } catch (...) {
         ui::win32::ReportEscapedError(nullptr, ui::win32::UnknownErrorText(), text::Cz(kTitle));

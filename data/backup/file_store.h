@@ -64,6 +64,9 @@ class FileStore {
     // Deletes the file when the system allows it; a failure is not reported. Only for a copy that
     // failed half-way: nothing else is ever deleted.
     virtual void RemoveFileIfPossible(const std::string& path) = 0;
+    // Removes the folder when it is empty and the system allows; a failure is not reported. Only
+    // for folders the wizard made itself.
+    virtual void RemoveEmptyFolderIfPossible(const std::string& path) = 0;
     // Bytes free for this user on the volume that holds `folder`.
     virtual std::uint64_t FreeSpace(const std::string& folder) = 0;
 };

@@ -135,6 +135,9 @@ class NativeFileStore : public SystemFileStore {
     }
 
     void RemoveFileIfPossible(const std::string& path) override { unlink(Native(path).c_str()); }
+    void RemoveEmptyFolderIfPossible(const std::string& path) override {
+        rmdir(Native(path).c_str());
+    }
 
     std::uint64_t FreeSpace(const std::string& folder) override {
         struct statvfs info {};

@@ -32,15 +32,19 @@ std::string RunFolderBase(const std::string& dataPath, const DateTime& when,
     name += oldCode;
     name += " za ";
     name += newCode;
+    name = FileNameSafe(name);
+    for (auto last = name.rbegin(); last != name.rend() && (*last == '.' || *last == ' '); ++last) {
+        *last = '_';
+    }
     std::string base = dataPath;
     base += BackupsFolderName();
     base += data::kPathSeparator;
-    base += FileNameSafe(name);
+    base += name;
     return base;
 }
 
-std::string CreateRunFolder(FileStore& files, const std::string& dataPath, const DateTime& when,
-                            const std::string& oldCode, const std::string& newCode) {
+std::string PlanRunFolder(FileStore& files, const std::string& dataPath, const DateTime& when,
+                          const std::string& oldCode, const std::string& newCode) {
     const std::string base = RunFolderBase(dataPath, when, oldCode, newCode);
     std::string folder = base;
     for (int copy = 2; files.FolderExists(folder) || files.FileExists(folder); ++copy) {
@@ -49,9 +53,17 @@ std::string CreateRunFolder(FileStore& files, const std::string& dataPath, const
         folder += std::to_string(copy);
         folder += ')';
     }
-    files.CreateFolders(folder);
     folder += data::kPathSeparator;
     return folder;
+}
+
+void CreateRunFolder(FileStore& files, const std::string& runFolder) {
+    std::string folder = runFolder;
+    if (!folder.empty() && folder.back() == data::kPathSeparator) folder.pop_back();
+    if (files.FolderExists(folder) || files.FileExists(folder)) {
+        throw FileError(folder, text::Cz("složka tohoto jména již existuje"));
+    }
+    files.CreateFolders(folder);
 }
 
 }  // namespace backup

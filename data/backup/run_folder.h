@@ -28,14 +28,19 @@ std::string BackupsFolderName();
 std::string FileNameSafe(std::string_view text);
 
 // The path of the run folder of a run started at `when`, without a trailing separator and
-// without the " (2)" that a second run in the same second gets.
+// without the " (2)" that a second run in the same second gets. The name never ends in a dot or a
+// blank, which Windows would drop: such a last character becomes "_".
 std::string RunFolderBase(const std::string& dataPath, const DateTime& when,
                           const std::string& oldCode, const std::string& newCode);
 
-// Creates the run folder of a run started at `when` and returns its path, ending with the
-// separator; a second run in the same second gets " (2)", a third " (3)" and so on.
-// `dataPath` ends with the separator. FileError when it cannot be made.
-std::string CreateRunFolder(FileStore& files, const std::string& dataPath, const DateTime& when,
-                            const std::string& oldCode, const std::string& newCode);
+// The folder a run started at `when` will make, ending with the separator: the base, or for a
+// second run in the same second the base with " (2)", a third " (3)" and so on. `dataPath` ends
+// with the separator. FileError when the system cannot tell whether a name is taken.
+std::string PlanRunFolder(FileStore& files, const std::string& dataPath, const DateTime& when,
+                          const std::string& oldCode, const std::string& newCode);
+
+// Makes the folder that PlanRunFolder named. FileError when it cannot be made, or when something
+// of that name exists by now: a run writes only into a folder of its own.
+void CreateRunFolder(FileStore& files, const std::string& runFolder);
 
 }  // namespace backup

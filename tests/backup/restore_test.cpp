@@ -22,7 +22,8 @@ class RestoreTest : public backup_test::AgendaFolderTest {
     // A run's backup of the fixture's two agendas, with its manifest.
     void SetUp() override {
         AgendaFolderTest::SetUp();
-        runFolder_ = backup::CreateRunFolder(files_, DataPath(), when_, "6100", "5500");
+        runFolder_ = backup::PlanRunFolder(files_, DataPath(), when_, "6100", "5500");
+        backup::CreateRunFolder(files_, runFolder_);
         backup::Manifest manifest;
         manifest.dateTime = backup::FormatDateTime(when_);
         manifest.dataPath = DataPath();

@@ -38,7 +38,8 @@ class TableBackupTest : public backup_test::AgendaFolderTest {
   protected:
     void SetUp() override {
         AgendaFolderTest::SetUp();
-        runFolder_ = backup::CreateRunFolder(files_, DataPath(), when_, "6100", "5500");
+        runFolder_ = backup::PlanRunFolder(files_, DataPath(), when_, "6100", "5500");
+        backup::CreateRunFolder(files_, runFolder_);
     }
 
     std::vector<std::string> BackedUp() {

@@ -103,7 +103,11 @@ TEST_F(BackupRunTest, RunLeavesTheTablesAsTheyWereWithAManifestAndAProtocol) {
 
 TEST_F(BackupRunTest, UntickedBoxCopiesNothingButKeepsTheRecord) {
     ASSERT_NO_FATAL_FAILURE(RunMerge(false));
-    EXPECT_EQ(previewBackupLine, "Tabulky nebudou zálohovány.");
+    EXPECT_EQ(previewBackupLine,
+              "Tabulky nebudou zálohovány. Protokol bude zapsán do složky " + RunFolder() + ".");
+    // No box speaks of a backup that was not made.
+    EXPECT_EQ(MessageLog(), std::vector<std::string>{"Information OK: " + Summary(4, 4, 2) +
+                                                     "\rProtokol: " + RunFolder()});
     EXPECT_FALSE(std::filesystem::exists(folder.Native(RunFolderBelow() + "/Agenda.001")));
     const backup::Manifest manifest =
         backup::ReadManifest(backup::SystemFileStore(), text::Cz(RunFolder()));

@@ -123,7 +123,18 @@ TEST_F(FaultSweepTest, AnyCallThatFailsLeavesTheBooksWholeAndTheWindowUsable) {
             EXPECT_EQ(DumpAll(), clean);
         } else {
             EXPECT_EQ(LastStatus(), kStopped);
-            EXPECT_EQ(services.messages.size() + services.errorReports.size(), 1u);
+            // One error box; an error raised in the pass has its report and then the box of what
+            // the run left.
+            const std::vector<std::string> heads = MessageHeads();
+            if (services.errorReports.empty()) {
+                EXPECT_EQ(heads.size(), 1u);
+            } else {
+                EXPECT_EQ(services.errorReports.size(), 1u);
+                EXPECT_LE(heads.size(), 1u);
+                for (const std::string& head : heads) {
+                    EXPECT_TRUE(head.starts_with("Warning OK: Záměna byla zastavena.")) << head;
+                }
+            }
         }
         ExpectWindowUsable(!completed);
         ExpectNoTableOpen();

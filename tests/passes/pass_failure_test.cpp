@@ -33,8 +33,13 @@ TEST_F(PassFailureTest, SaveFailureInTheSecondOfThreeAgendasStopsThePass) {
     FillCodes("KB01", "KB02", "Nová banka");
     Finish({ui::kAnswerOk});
 
+    // The error, then what the run changed before it, how to go back and where the records are.
     const std::string message =
-        "Error OK: Nastala chyba při ukládání záznamu v " + TablePath(FirmsTable(exts[1])) + ".DAT";
+        "Error OK: Nastala chyba při ukládání záznamu v " + TablePath(FirmsTable(exts[1])) +
+        ".DAT\r\rZáměna byla zastavena. Do té doby bylo změněno firem: 3, bankovních účtů: 2, "
+        "odstraněno duplicitních účtů: 1.\rTabulky vrátíte do stavu před záměnou tlačítkem "
+        "Obnovit ze zálohy… na první stránce průvodce.\rZáloha a protokol: " +
+        RunFolder();
     EXPECT_EQ(MessageLog(), std::vector<std::string>{message});
     ASSERT_FALSE(status.texts.empty());
     EXPECT_EQ(status.texts.back(), kStopped);
@@ -55,7 +60,8 @@ TEST_F(PassFailureTest, SaveFailureInTheSecondOfThreeAgendasStopsThePass) {
     services.messages.clear();
     services.messageAnswers = {ui::kAnswerOk};
     EXPECT_EQ(form->ReplaceBankCode(), -1);
-    EXPECT_EQ(MessageLog(), std::vector<std::string>{message});
+    // The pass alone shows its error alone.
+    EXPECT_EQ(MessageLog(), std::vector<std::string>{message.substr(0, message.find('\r'))});
     ExpectTables(expected);
     ExpectNoTableOpen();
 }
@@ -120,7 +126,7 @@ TEST_P(PassFailureKindTest, StopsThePassWithItsMessageAndLeavesTheWindowUsable) 
     const std::string message = std::string("Error OK: ") + c.messageStart +
                                 TablePath(c.inAccounts ? AccountsTable(first) : FirmsTable(first)) +
                                 ".DAT";
-    EXPECT_EQ(MessageLog(), std::vector<std::string>{message});
+    EXPECT_EQ(MessageHeads(), std::vector<std::string>{message});
     ASSERT_FALSE(status.texts.empty());
     EXPECT_EQ(status.texts.back(), kStopped);
     ExpectWindowUsable(true);
@@ -130,7 +136,7 @@ TEST_P(PassFailureKindTest, StopsThePassWithItsMessageAndLeavesTheWindowUsable) 
     const TableDumps afterFinish = DumpAll();
     services.messages.clear();
     Finish({ui::kAnswerOk});
-    EXPECT_EQ(MessageLog(), std::vector<std::string>{message});
+    EXPECT_EQ(MessageHeads(), std::vector<std::string>{message});
     EXPECT_EQ(status.texts.back(), kStopped);
     EXPECT_EQ(DumpAll(), afterFinish);
 
@@ -176,6 +182,8 @@ TEST_F(PassFailureTest, RaisedErrorGoesToTheErrorReportAndUnlocksTheWindow) {
                                const std::vector<std::string>& exts);
         // Tables changed before the error, by the listed agendas.
         TableDumps (*changed)(const std::vector<std::string>& exts);
+        // Raised by the pass, not by the preview: a box of what the run left follows the report.
+        bool inPass;
     } cases[] = {
         {"broken accounts file of the second agenda",
          [](testing_support::TestDataFolder& folder, const std::vector<std::string>& exts) {
@@ -184,7 +192,7 @@ TEST_F(PassFailureTest, RaisedErrorGoesToTheErrorReportAndUnlocksTheWindow) {
                     Cz(" není platná tabulka: soubor je kratší než hlavička tabulky.");
          },
          // The preview meets it before anything is written.
-         [](const std::vector<std::string>&) { return TableDumps{}; }},
+         [](const std::vector<std::string>&) { return TableDumps{}; }, false},
         {"address book without a bank name, raised with the table open",
          [](testing_support::TestDataFolder& folder, const std::vector<std::string>& exts) {
              folder.AddTable(FirmsTable(exts[0]),
@@ -193,7 +201,7 @@ TEST_F(PassFailureTest, RaisedErrorGoesToTheErrorReportAndUnlocksTheWindow) {
              return Cz("Tabulka ") + folder.DataPath() + FirmsTable(exts[0]) + ".DAT" +
                     Cz(" nemá pole Banka.");
          },
-         [](const std::vector<std::string>&) { return TableDumps{}; }},
+         [](const std::vector<std::string>&) { return TableDumps{}; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,12 +213,27 @@ TEST_F(PassFailureTest, RaisedErrorGoesToTheErrorReportAndUnlocksTheWindow) {
         const std::string reportText = c.arrange(folder, exts);
         TakeSnapshot();
         FillCodes("KB01", "KB02", "Nová banka");
-        Finish({});
+        if (c.inPass) {
+            Finish({ui::kAnswerOk});
+        } else {
+            Finish({});
+        }
 
         ASSERT_EQ(services.errorReports.size(), 1u);
         EXPECT_EQ(services.errorReports[0].title, Cz("Doplněk Vazuz A3"));
         EXPECT_EQ(services.errorReports[0].text, reportText);
-        EXPECT_TRUE(services.messages.empty());
+        if (c.inPass) {
+            // After the report: what the run had changed, the way back, and where it is.
+            EXPECT_EQ(MessageLog(),
+                      std::vector<std::string>{
+                          "Warning OK: Záměna byla zastavena. Do té doby bylo změněno firem: 0, "
+                          "bankovních účtů: 0, odstraněno duplicitních účtů: 0.\rTabulky "
+                          "vrátíte do stavu před záměnou tlačítkem Obnovit ze zálohy… na první "
+                          "stránce průvodce.\rZáloha a protokol: " +
+                          RunFolder()});
+        } else {
+            EXPECT_TRUE(services.messages.empty());
+        }
         EXPECT_EQ(form->lblStatus.Text(), Cz(kStopped));
         ExpectWindowUsable(true);
         EXPECT_TRUE(form->RequestClose());

@@ -1,17 +1,14 @@
-// The record of a run: what the pass changed and deleted, agenda by agenda, and how it ended.
+// The record of a run: what the pass changed and deleted, agenda by agenda, written as it goes,
+// and how it ended.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include <map>
-#include <stdexcept>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "passes/preview.h"
 #include "passes/protocol.h"
-#include "passes/replace_pass.h"
 #include "tests/passes/pass_fixture.h"
-#include "tests/passes/recording_observer.h"
 
 namespace {
 
@@ -19,57 +16,15 @@ using pass_testing::kAccounts;
 using pass_testing::kFirms;
 using pass_testing::Rows;
 
-// Files in memory; only what the protocol uses.
-class MemoryFiles : public backup::FileStore {
-  public:
-    std::map<std::string, std::string> contents;
-
-    std::vector<std::string> FileNames(const std::string&) override { return Unused(); }
-    std::vector<std::string> FolderNames(const std::string&) override { return Unused(); }
-    bool FileExists(const std::string& path) override { return contents.count(path) > 0; }
-    bool FolderExists(const std::string&) override { return Unused(); }
-    void CreateFolders(const std::string&) override { Unused(); }
-    std::uint64_t FileSize(const std::string& path) override { return contents.at(path).size(); }
-    std::string ReadAll(const std::string& path) override { return contents.at(path); }
-    void WriteAll(const std::string& path, std::string_view bytes) override {
-        contents[path] = std::string(bytes);
-    }
-    void Append(const std::string& path, std::string_view bytes) override {
-        contents[path] += bytes;
-    }
-    backup::FileTimes Times(const std::string&) override { return Unused(); }
-    void SetTimes(const std::string&, const backup::FileTimes&) override { Unused(); }
-    void Rename(const std::string&, const std::string&) override { Unused(); }
-    void RemoveFileIfPossible(const std::string&) override { Unused(); }
-    std::uint64_t FreeSpace(const std::string&) override { return Unused(); }
-
-  private:
-    struct Anything {
-        template <typename T>
-        operator T() const {
-            return T();
-        }
-    };
-    static Anything Unused() { throw std::logic_error("not used by the protocol"); }
-};
-
 class ProtocolTest : public pass_testing::PassTest {
   protected:
-    // Runs the pass with its protocol; the protocol's text as UTF-8 lines.
-    std::vector<std::string> RunWithProtocol() {
-        passes::Protocol protocol(files, "protokol.txt", window);
-        protocol.Begin(
-            {"2026-12-13 04.30.15", "C:\\DATA\\", "KB01", "KB02", text::Cz("Nová banka"), true});
-        passes::PassContext context{form->BFTable1,
-                                    form->mtSeznamAgend,
-                                    form->mtDuplicity,
-                                    protocol,
-                                    form->DataPath,
-                                    "KB01",
-                                    "KB02",
-                                    [] { return text::Cz("Nová banka"); }};
-        passes::ReplaceBankCode(context);
-        const std::string& bytes = files.contents.at("protokol.txt");
+    std::optional<std::string> ProtocolBytes() const {
+        const std::string below = RunFolder().substr(folder.DataPath().size());
+        return engine::ReadSystemFile(folder.Native(below + passes::kProtocolName));
+    }
+
+    // The protocol's lines after its byte-order mark, in UTF-8.
+    static std::vector<std::string> Lines(const std::string& bytes) {
         EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF"));
         std::vector<std::string> lines;
         for (std::size_t start = 3; start < bytes.size();) {
@@ -82,36 +37,46 @@ class ProtocolTest : public pass_testing::PassTest {
         return lines;
     }
 
-    MemoryFiles files;
-    pass_testing::RecordingObserver window;
+    // Presses Finish on page 3 with KB01 → KB02 "Nová banka"; the protocol's lines.
+    std::vector<std::string> RunWithProtocol() {
+        FillCodes("KB01", "KB02", "Nová banka");
+        Finish({ui::kAnswerOk});
+        return Lines(ProtocolBytes().value_or(""));
+    }
+
+    std::vector<std::string> Header() const {
+        return {"Protokol záměny kódu banky",
+                "Datum a čas: 2026-12-13 04.30.15",
+                "Složka dat: " + folder.DataPath(),
+                "Původní kód: KB01",
+                "Nový kód: KB02",
+                "Název banky: Nová banka",
+                "Záloha tabulek: ano",
+                ""};
+    }
 };
 
-const std::vector<std::string> kHeader = {"Protokol záměny kódu banky",
-                                          "Datum a čas: 2026-12-13 04.30.15",
-                                          "Složka dat: C:\\DATA\\",
-                                          "Původní kód: KB01",
-                                          "Nový kód: KB02",
-                                          "Název banky: Nová banka",
-                                          "Záloha tabulek: ano",
-                                          ""};
-
-TEST_F(ProtocolTest, ListsEachAgendasCountsRewrittenAndDeletedAccounts) {
+TEST_F(ProtocolTest, ListsEachAgendasFirmsAccountsDeletionsAndCounts) {
     MakeFolder({{"001", "Alfa", kFirms, kAccounts}});
     ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
 
-    std::vector<std::string> expected = kHeader;
+    std::vector<std::string> expected = Header();
     for (const char* line :
          {"Agenda Alfa (001)",
-          "Změněno firem: 2, bankovních účtů: 2, odstraněno duplicitních účtů: 1.",
+          "Firmy se změněným kódem (záznam; původní kód; původní název banky):",
+          "  1; KB01; Stará banka", "  3; kb01; stará",
           "Bankovní účty se změněným kódem (partner; účet; původní kód; nový kód):",
           "  1; 19-1234; KB01; KB02", "  1; 19-1234; KB01; KB02",
-          "Odstraněné duplicitní účty (druh; partner; účet; kód):", "  0; 1; 19-1234; KB02", "",
+          "Odstraněné duplicitní účty (druh; partner; účet; kód):", "  0; 1; 19-1234; KB02",
+          "Agenda dokončena. Změněno firem: 2, bankovních účtů: 2, odstraněno duplicitních "
+          "účtů: 1.",
+          "",
           "Operace byla dokončena. Celkem: Změněno firem: 2, bankovních účtů: 2, odstraněno "
           "duplicitních účtů: 1."}) {
         expected.push_back(line);
     }
     EXPECT_EQ(RunWithProtocol(), expected);
-    EXPECT_EQ(window.boxes, std::vector<std::string>{"Information: " + Summary(2, 2, 1)});
+    EXPECT_EQ(MessageLog(), std::vector<std::string>{Done(2, 2, 1)});
 }
 
 TEST_F(ProtocolTest, PaddedValuesAreWrittenAsOurComponentGivesThem) {
@@ -131,18 +96,67 @@ TEST_F(ProtocolTest, StoppedRunEndsWithWhatItDidAndTheError) {
     // The accounts take their first rewrite and refuse the next.
     fault = pass_testing::RefuseSavesAfter(TableFile(pass_testing::AccountsTable("001")), 1);
 
-    std::vector<std::string> expected = kHeader;
+    std::vector<std::string> expected = Header();
     const std::string error = "Nastala chyba při ukládání záznamu v " +
                               TablePath(pass_testing::AccountsTable("001")) + ".DAT";
     for (const std::string& line :
-         {std::string("Agenda Alfa (001) (nedokončeno)"),
+         {std::string("Agenda Alfa (001)"),
+          std::string("Firmy se změněným kódem (záznam; původní kód; původní název banky):"),
+          std::string("  1; KB01; Stará banka"), std::string("  3; kb01; stará"),
           std::string("Bankovní účty se změněným kódem (partner; účet; původní kód; nový kód):"),
-          std::string("  1; 19-1234; KB01; KB02"), std::string(""),
-          "Operace byla přerušena nebo skončila s chybou: " + error}) {
+          std::string("  1; 19-1234; KB01; KB02"), std::string("Agenda nedokončena."),
+          std::string(""), "Operace byla přerušena nebo skončila s chybou: " + error}) {
         expected.push_back(line);
     }
     EXPECT_EQ(RunWithProtocol(), expected);
-    EXPECT_EQ(window.boxes, std::vector<std::string>{"Error: " + error});
+    EXPECT_EQ(MessageHeads(), std::vector<std::string>{"Error OK: " + error});
+}
+
+// A kill leaves the file as it was at the last flush: at least every thousand records walked and
+// at the end of every table. The protocol is read while the component is busy, as a kill would
+// leave it: at the `killedAtRead`-th read of a code by the pass (counted from 1, after the
+// preview's), it must list from `atLeast` to `atMost` of the address book's 2,500 changed firms.
+class ProtocolFlushTest : public ProtocolTest {
+  protected:
+    static constexpr long kFirmCount = 2500;
+
+    void ExpectFirmsListedAtKill(long killedAtRead, long atLeast, long atMost) {
+        Rows firms;
+        for (long firm = 1; firm <= kFirmCount; ++firm) {
+            firms.push_back(
+                {"KB01", "Stará banka", "Firma " + std::to_string(firm), std::to_string(firm)});
+        }
+        MakeFolder({{"001", "Alfa", firms, kAccounts}});
+        ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+        // The preview reads each firm's code and each account's first.
+        long reads = -(kFirmCount + static_cast<long>(kAccounts.size()));
+        std::optional<std::string> atKill;
+        script.formatValue = [&](const text::AnsiString& field, const text::AnsiString& value) {
+            if (field == "KodBanky" && ++reads == killedAtRead) atKill = ProtocolBytes();
+            return value;
+        };
+        const std::vector<std::string> finished = RunWithProtocol();
+        ASSERT_TRUE(atKill.has_value());
+        const std::vector<std::string> lines = Lines(*atKill);
+        const auto firmLines = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.ends_with("; KB01; Stará banka");
+        });
+        EXPECT_GE(firmLines, atLeast);
+        EXPECT_LE(firmLines, atMost);
+        // What a kill leaves is the start of what the run writes, line for line.
+        ASSERT_LE(lines.size(), finished.size());
+        EXPECT_TRUE(std::equal(lines.begin(), lines.end(), finished.begin()));
+    }
+};
+
+TEST_F(ProtocolFlushTest, MidWayThroughATableEveryThousandRecords) {
+    // The flush at the 1000th record walked holds the 999 before it.
+    ExpectFirmsListedAtKill(1700, 999, 1699);
+}
+
+TEST_F(ProtocolFlushTest, AtTheEndOfEveryTable) {
+    // In the bank accounts: the whole address book was flushed when its walk ended.
+    ExpectFirmsListedAtKill(kFirmCount + 2, kFirmCount, kFirmCount);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-// What a preview or a pass reported, recorded for a test; questions are answered from a script.
+// What a preview or a pass reported, recorded for a test.
 #pragma once
 
-#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "passes/pass_observer.h"
+#include "passes/summary_text.h"
 
 namespace pass_testing {
 
@@ -15,13 +15,10 @@ class RecordingObserver : public passes::PassObserver {
     void Status(const text::AnsiString& text) override { statuses.push_back(text::ToUtf8(text)); }
     void Progress(long done, long total) override { progress.emplace_back(done, total); }
     void Warning(const text::AnsiString& text) override { Box("Warning", text); }
-    void Error(const text::AnsiString& text) override { Box("Error", text); }
-    void Information(const text::AnsiString& text) override { Box("Information", text); }
-    bool Ask(const text::AnsiString& question) override {
-        Box("Question", question);
-        const bool answer = !answers.empty() && answers.front();
-        if (!answers.empty()) answers.pop_front();
-        return answer;
+    // The boxes the window shows for these.
+    void Stopped(const text::AnsiString& reason) override { Box("Error", reason); }
+    void Completed(const passes::PassCounts& counts) override {
+        Box("Information", passes::SummaryText(counts));
     }
     void ProcessPendingMessages() override { ++pendingMessageCalls; }
 
@@ -29,7 +26,6 @@ class RecordingObserver : public passes::PassObserver {
     std::vector<std::pair<long, long>> progress;
     // "Kind: text", in UTF-8.
     std::vector<std::string> boxes;
-    std::deque<bool> answers;
     int pendingMessageCalls = 0;
 
   private:

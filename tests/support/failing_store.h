@@ -64,6 +64,9 @@ class FailingStore : public backup::FileStore {
     void RemoveFileIfPossible(const std::string& path) override {
         inner_.RemoveFileIfPossible(path);
     }
+    void RemoveEmptyFolderIfPossible(const std::string& path) override {
+        inner_.RemoveEmptyFolderIfPossible(path);
+    }
     std::uint64_t FreeSpace(const std::string& folder) override {
         return freeSpace_ ? *freeSpace_ : inner_.FreeSpace(folder);
     }

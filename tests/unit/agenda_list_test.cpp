@@ -68,20 +68,53 @@ class AgendaListTest : public WizardTest {
     TestDataFolder folder;
 };
 
+// The run addresses an agenda as "AGENDA." + Ext: a folder whose name is not exactly that would
+// have its changes and its backup go to another folder, so it is not listed.
+TEST_F(AgendaListTest, LeavesOutFoldersTheRunWouldNotAddress) {
+    folder.AddAgenda("Agenda.stara.001", "Stará kopie");
+    folder.AddAgenda("Agenda.001", "Pravá");
+    folder.AddAgenda("Agenda.", "Bez přípony");
+    folder.AddAgenda("Agenda.A.B", "Dvě tečky");
+    folder.AddAgenda("Agenda.ABCDEFGHIJKL", "Dlouhá přípona");
+    Start();
+    GoToAgendaPage();
+
+    const std::vector<Agenda> agendas = Agendas(*form);
+    ASSERT_EQ(agendas.size(), 1u);
+    EXPECT_EQ(agendas[0].ext, "001");
+    EXPECT_EQ(agendas[0].name, "Pravá");
+}
+
+TEST(AgendaFolderNameTest, IsTheNameTheRunAddresses) {
+    const struct {
+        const char* name;
+        bool agenda;
+    } cases[] = {{"Agenda.001", true},
+                 {"AGENDA.002", true},
+                 {"agenda.x", true},
+                 {"Agenda.ABCDEFGHIJ", true},
+                 {"Agenda.ABCDEFGHIJK", false},
+                 {"Agenda.", false},
+                 {"Agenda.stara.001", false},
+                 {"Agenda.A.B", false},
+                 {"Agendy.001", false},
+                 {"Agenda", false}};
+    for (const auto& c : cases) EXPECT_EQ(data::IsAgendaFolderName(c.name), c.agenda) << c.name;
+}
+
 TEST_F(AgendaListTest, ListsAgendaFoldersByCompanyNameAllTicked) {
     folder.AddAgenda("Agenda.001", "Účetní kancelář Říha s.r.o.");
     folder.AddAgenda("AGENDA.002", "Žluťoučký kůň a.s.");
-    folder.AddAgenda("Agenda.ABCDEFGHIJKL", std::nullopt);  // no AGENDA.INI
-    folder.AddAgenda("Agenda.A.B", "Dvě tečky");
     folder.AddAgenda("agenda.003", "Malá písmena");
     folder.WriteFile("Agenda.004/AGENDA.INI", "[Jiná sekce]\r\nNazev=x\r\n");
+    folder.AddAgenda("Agenda.ABCDEFGHIJ", std::nullopt);  // no AGENDA.INI
     folder.WriteFile("Agenda.TXT", "a file named like an agenda");
     folder.AddAgenda("Ostatni.005", "Not an agenda");
     Start();
     GoToAgendaPage();
 
     std::vector<Agenda> agendas = Agendas(*form);
-    ASSERT_EQ(agendas.size(), 6u);
+    ASSERT_EQ(agendas.size(), 5u);
     EXPECT_EQ(agendas[0].ext, "001");
     EXPECT_EQ(agendas[0].name, "Účetní kancelář Říha s.r.o.");
     EXPECT_EQ(agendas[1].ext, "002");
@@ -91,7 +124,6 @@ TEST_F(AgendaListTest, ListsAgendaFoldersByCompanyNameAllTicked) {
     EXPECT_EQ(agendas[3].name, "???");
     EXPECT_EQ(agendas[4].ext, "ABCDEFGHIJ");
     EXPECT_EQ(agendas[4].name, "???");
-    EXPECT_EQ(agendas[5].ext, "B");
     for (const Agenda& a : agendas) EXPECT_TRUE(a.checked) << a.ext;
 
     // The check list shows the table's records line by line, in the table's order.

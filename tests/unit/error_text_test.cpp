@@ -44,8 +44,7 @@ TEST(ErrorReportTest, AppendsAFullStopWhenTheLastCharacterSortsAfterIt) {
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ui::Application::ErrorReportText(std::runtime_error(Cz(c.message))), Cz(c.shown))
-            << c.message;
+        EXPECT_EQ(ui::Application::ErrorReportText(Cz(c.message)), Cz(c.shown)) << c.message;
     }
 }
 

@@ -49,7 +49,7 @@ LRESULT Guarded(HWND hwnd, Body&& body) noexcept {
     try {
         return body();
     } catch (const std::exception& error) {
-        ReportEscapedError(hwnd, Application::ErrorReportText(error));
+        ReportEscapedError(hwnd, Application::ErrorReportText(error.what()));
     } catch (...) {
         ReportEscapedError(hwnd, UnknownErrorText());
     }

@@ -150,6 +150,9 @@ class Win32FileStore : public SystemFileStore {
     void RemoveFileIfPossible(const std::string& path) override {
         DeleteFileW(win32::Wide(path).c_str());
     }
+    void RemoveEmptyFolderIfPossible(const std::string& path) override {
+        RemoveDirectoryW(win32::Wide(path).c_str());
+    }
 
     std::uint64_t FreeSpace(const std::string& folder) override {
         const std::wstring wide = win32::Wide(folder);
