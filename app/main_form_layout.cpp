@@ -134,7 +134,8 @@ void TfrmMain::LayOut() {
            "záměnu provádět."));
     Fixed(Label10, true);
     Label1.SetText(std::string(24, ' ') +
-                   Cz("změny se zapisují přímo do tabulek vybraných agend a nelze je vzít zpět."));
+                   Cz("změny se zapisují přímo do tabulek vybraných agend; před zápisem se tabulky "
+                      "zálohují a tlačítkem Obnovit ze zálohy… je lze vrátit."));
     Fixed(Label1, true);
     Label13.SetText(Cz("Upozornění:"));
     Overlay(Label13);

@@ -8,6 +8,7 @@
 
 #include "data/backup/manifest.h"
 #include "data/backup/run_folder.h"
+#include "passes/protocol.h"
 #include "tests/passes/pass_fixture.h"
 #include "tests/support/failing_store.h"
 
@@ -150,6 +151,75 @@ TEST_F(BackupRunTest, BackupThatFailsStopsTheRunBeforeAnyWrite) {
         EXPECT_EQ(Bytes(), before);
         form.reset();
         files = nullptr;
+    }
+}
+
+// A disk that fills up once the protocol has its header: every later append to it fails.
+class ProtocolFillsTheDisk : public FailingStore {
+  public:
+    void Append(const std::string& path, std::string_view bytes) override {
+        if (path.ends_with(passes::kProtocolName) && appends_++ > 0) {
+            throw backup::FileError(path, text::Cz("Na disku není dost místa"));
+        }
+        FailingStore::Append(path, bytes);
+    }
+
+  private:
+    int appends_ = 0;
+};
+
+// The protocol is a record of the run, not the run: when it cannot be written, the user still
+// learns how the pass ended and what it counted, in the same box, and the manifest still says
+// what became of the tables.
+TEST_F(BackupRunTest, ProtocolThatCannotBeWrittenHidesNothingOfThePass) {
+    const struct {
+        const char* name;
+        bool saveFails;
+        std::string box;
+        std::string status;
+        std::string state;
+    } cases[] = {
+        {"completed run", false,
+         "Warning OK: " + Summary(4, 4, 2) +
+             "\rZáloha a protokol: {run}\rProtokol se "
+             "nepodařilo zapsat: {run}protokol.txt: Na disku není dost místa.",
+         pass_testing::kDone, "dokončeno"},
+        {"a save fails in the first agenda's accounts", true,
+         "Error OK: Nastala chyba při ukládání záznamu v {accounts}.DAT\r\rZáměna byla "
+         "zastavena. Do té doby bylo změněno firem: 2, bankovních účtů: 0, odstraněno "
+         "duplicitních účtů: 0.\rTabulky vrátíte do stavu před záměnou tlačítkem Obnovit ze "
+         "zálohy… na první stránce průvodce.\rZáloha a protokol: {run}\rProtokol se nepodařilo "
+         "zapsat: {run}protokol.txt: Na disku není dost místa.",
+         kStopped, "přerušeno"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.messages.clear();
+        MakeFolder({{"001", "Alfa", kFirms, kAccounts}, {"002", "Beta", kFirms, kAccounts}});
+        ProtocolFillsTheDisk disk;
+        files = &disk;
+        ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+        const std::string accounts = AccountsTable(ListedExts()[0]);
+        if (c.saveFails) fault = pass_testing::RefuseSavesAfter(TableFile(accounts), 0);
+        FillCodes("KB01", "KB02", "Nová banka");
+        Finish({ui::kAnswerOk});
+
+        std::string box = c.box;
+        for (const auto& [name, value] : {std::pair<std::string, std::string>{"{run}", RunFolder()},
+                                          {"{accounts}", TablePath(accounts)}}) {
+            for (std::size_t at; (at = box.find(name)) != std::string::npos;) {
+                box.replace(at, name.size(), value);
+            }
+        }
+        EXPECT_EQ(MessageLog(), std::vector<std::string>{box});
+        EXPECT_EQ(form->lblStatus.Text(), text::Cz(c.status));
+        EXPECT_EQ(backup::ReadManifest(backup::SystemFileStore(), text::Cz(RunFolder())).state,
+                  text::Cz(c.state));
+        form.reset();
+        files = nullptr;
+        fault = nullptr;
+        std::filesystem::remove_all(folder.Native(""));
+        std::filesystem::create_directories(folder.Native(""));
     }
 }
 
