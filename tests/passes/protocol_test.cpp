@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -29,7 +30,10 @@ class MemoryFiles : public backup::FileStore {
     bool FileExists(const std::string& path) override { return contents.count(path) > 0; }
     bool FolderExists(const std::string&) override { return Unused(); }
     void CreateFolders(const std::string&) override { Unused(); }
+    void RemoveEmptyFolderIfPossible(const std::string&) override { Unused(); }
     std::uint64_t FileSize(const std::string& path) override { return contents.at(path).size(); }
+    std::unique_ptr<backup::FileReader> OpenRead(const std::string&) override { return Unused(); }
+    std::unique_ptr<backup::FileWriter> CreateNew(const std::string&) override { return Unused(); }
     std::string ReadAll(const std::string& path) override { return contents.at(path); }
     void WriteAll(const std::string& path, std::string_view bytes) override {
         contents[path] = std::string(bytes);
