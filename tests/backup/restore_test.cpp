@@ -22,18 +22,25 @@ class RestoreTest : public backup_test::AgendaFolderTest {
     // A run's backup of the fixture's two agendas, with its manifest.
     void SetUp() override {
         AgendaFolderTest::SetUp();
-        runFolder_ = backup::CreateRunFolder(files_, DataPath(), when_, "6100", "5500");
+        runFolder_ = BackUp(when_);
+        original_ = Take();
+    }
+
+    // Backs up the fixture's two agendas into a new run folder with its manifest; the folder.
+    std::string BackUp(const backup::DateTime& when) {
+        const std::string runFolder =
+            backup::CreateRunFolder(files_, DataPath(), when, "6100", "5500");
         backup::Manifest manifest;
-        manifest.dateTime = backup::FormatDateTime(when_);
+        manifest.dateTime = backup::FormatDateTime(when);
         manifest.dataPath = DataPath();
         manifest.oldCode = "6100";
         manifest.newCode = "5500";
         manifest.bankName = "Raiffeisenbank";
         manifest.state = backup::StateCompleted();
         manifest.agendas = {{"001", text::Cz("První | firma")}, {"002", "Druha"}};
-        manifest.files = backup::BackUpTables(files_, DataPath(), runFolder_, exts_);
-        backup::WriteManifest(files_, runFolder_, manifest);
-        original_ = Take();
+        manifest.files = backup::BackUpTables(files_, DataPath(), runFolder, exts_);
+        backup::WriteManifest(files_, runFolder, manifest);
+        return runFolder;
     }
 
     // The run changes the tables and the component makes an index of the bank accounts; a table
@@ -192,13 +199,29 @@ TEST_F(RestoreTest, TheFolderSetAsideRestoresTheStateBeforeTheRestore) {
     EXPECT_EQ(Agendas(), changed);
 }
 
+// A copy that failed in an earlier run, left in the agenda folder as ADRESARF.DAT.tmp, is one
+// more file of the address book: backed up, moved aside and put back like the table itself.
+TEST_F(RestoreTest, ALeftoverTemporaryFileInTheAgendaComesBackToo) {
+    Write("AGENDA.001/ADRESARF.DAT.tmp", "leftover");
+    const std::string runFolder = BackUp({2026, 12, 13, 5, 0, 0});
+    const Snapshot backedUp = Agendas();
+    ChangeTables();
+    Write("AGENDA.001/ADRESARF.DAT.tmp", "changed leftover");
+    const std::string aside = Restore(runFolder, {2026, 12, 14, 8, 0, 0});
+
+    Snapshot expected = backedUp;
+    expected["AGENDA.001/BANKY.DAT"] = Agendas().at("AGENDA.001/BANKY.DAT");
+    EXPECT_EQ(Agendas(), expected);
+    EXPECT_EQ(Read(Relative(aside) + "Agenda.001/ADRESARF.DAT.tmp"), "changed leftover");
+}
+
 TEST_F(RestoreTest, AStepThatFailsPutsTheAgendaBackAsItWas) {
     struct Case {
         const char* name;
         // The rename that fails: of a copy into place, or of a present file aside.
         const char* pathEnd;
     } cases[] = {
-        {"a copy cannot be put in place", "AGENDA.001/ADUCBAN.MEM.tmp"},
+        {"a copy cannot be put in place", "AGENDA.001/ADUCBAN.MEM.1.tmp"},
         {"the index cannot be moved aside", "AGENDA.001/ADUCBAN.IDX"},
     };
     ChangeTables();
