@@ -53,9 +53,11 @@ class RestoreTest : public backup_test::AgendaFolderTest {
         Write("AGENDA.002/aducban.dat", "changed accounts 2");
     }
 
-    void ExpectRefused(const std::string& folder, const std::string& reason) {
+    void ExpectRefused(const std::string& folder, const std::string& reason,
+                       backup::CheckedBackup (*check)(backup::FileStore&,
+                                                      const std::string&) = &backup::CheckBackup) {
         try {
-            backup::CheckBackup(files_, folder);
+            check(files_, folder);
             ADD_FAILURE() << "accepted " << folder;
         } catch (const backup::InvalidBackup& error) {
             EXPECT_EQ(std::string(error.what()), reason);
@@ -107,6 +109,8 @@ TEST_F(RestoreTest, RefusesAFolderThatIsNoGoodBackup) {
         const char* what;
         std::function<void()> damage;
         std::string reason;
+        // Whether the layout check, which reads no copy, sees it as well.
+        bool layout = true;
     };
     const Case cases[] = {
         {"missing file", [&] { std::filesystem::remove(Native(run + "Agenda.002/aducban.dat")); },
@@ -117,7 +121,7 @@ TEST_F(RestoreTest, RefusesAFolderThatIsNoGoodBackup) {
              bytes[3] ^= 1;
              Write(run + "Agenda.001/ADUCBAN.MEM", bytes);
          },
-         "soubor AGENDA.001/ADUCBAN.MEM se liší od zálohovaného"},
+         "soubor AGENDA.001/ADUCBAN.MEM se liší od zálohovaného", false},
         {"changed size", [&] { Write(run + "Agenda.001/ADRESARF.DAT", "short"); },
          "soubor AGENDA.001/ADRESARF.DAT má jinou velikost"},
         {"missing manifest", [&] { std::filesystem::remove(Native(run + "zaloha.ini")); },
@@ -142,18 +146,36 @@ TEST_F(RestoreTest, RefusesAFolderThatIsNoGoodBackup) {
     const std::string saved = Relative(runFolder_.substr(0, runFolder_.size() - 1)) + " saved";
     std::filesystem::copy(Native(run), Native(saved), std::filesystem::copy_options::recursive);
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         c.damage();
         ExpectRefused(runFolder_, text::Cz(c.reason));
+        if (c.layout) {
+            ExpectRefused(runFolder_, text::Cz(c.reason), &backup::CheckBackupLayout);
+        } else {
+            EXPECT_NO_THROW(backup::CheckBackupLayout(files_, runFolder_));
+        }
         std::filesystem::remove_all(Native(run));
         std::filesystem::copy(Native(saved), Native(run), std::filesystem::copy_options::recursive);
     }
+}
+
+// Right after the backup the run checks its layout: the manifest read back, every copy there
+// with its size, and no copy opened again.
+TEST_F(RestoreTest, TheLayoutCheckOpensTheManifestOnly) {
+    FailingStore store;
+    const backup::CheckedBackup checked = backup::CheckBackupLayout(store, runFolder_);
+    EXPECT_EQ(checked.dataPath, DataPath());
+    EXPECT_EQ(checked.manifest.files.size(), tables_.size());
+    EXPECT_EQ(store.Calls(FailingStore::Op::Open), 1);
 }
 
 TEST_F(RestoreTest, RefusesABackupOutsideTheBackupsFolder) {
     std::filesystem::create_directories(Native("Jinde"));
     std::filesystem::copy(Native(Relative(runFolder_)), Native("Jinde/run"),
                           std::filesystem::copy_options::recursive);
-    ExpectRefused(Path("Jinde/run/"), text::Cz("složka neleží ve složce Zálohy záměny kódů"));
+    const std::string reason = text::Cz("složka neleží ve složce Zálohy záměny kódů");
+    ExpectRefused(Path("Jinde/run/"), reason);
+    ExpectRefused(Path("Jinde/run/"), reason, &backup::CheckBackupLayout);
 }
 
 TEST_F(RestoreTest, BringsBackEveryTableAndMovesThePresentOnesAside) {
