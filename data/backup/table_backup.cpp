@@ -1,10 +1,12 @@
 #include "data/backup/table_backup.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "data/backup/backup_paths.h"
-#include "data/file_system.h"
 #include "text/ansi_text.h"
 
 namespace backup {
