@@ -167,8 +167,9 @@ class Run {
                     backup::BackUpTables(files_, manifest_.dataPath, request_.runFolder, exts);
             }
             backup::WriteManifest(files_, request_.runFolder, manifest_);
-            // The backup is read back as the restore would read it before the run relies on it.
-            if (request_.backUp) backup::CheckBackup(files_, request_.runFolder);
+            // The manifest is read back and checked as the restore checks it, before the run relies
+            // on the backup; each copy was compared with its source as it was made.
+            if (request_.backUp) backup::CheckBackupLayout(files_, request_.runFolder);
             protocol_.Begin({manifest_.dateTime, manifest_.dataPath, manifest_.oldCode,
                              manifest_.newCode, manifest_.bankName, request_.backUp});
             report_.backedUp = request_.backUp;

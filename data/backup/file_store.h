@@ -3,7 +3,9 @@
 // Windows and as UTF-8 elsewhere; tests put a store in its place that fails where they want.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,27 +38,59 @@ struct FileTimes {
     bool operator==(const FileTimes&) const = default;
 };
 
-// Every operation but the queries raises FileError when the system refuses.
+// A file open for reading from its start; closed when it goes.
+class FileReader {
+  public:
+    virtual ~FileReader() = default;
+    // Up to `size` bytes into `buffer`; 0 at the end of the file. FileError on failure.
+    virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+};
+
+// A new file open for writing; closed when it goes.
+class FileWriter {
+  public:
+    virtual ~FileWriter() = default;
+    // Adds `bytes` at the end. FileError on failure.
+    virtual void Write(std::string_view bytes) = 0;
+    // All written so far is on the disk when it returns. FileError on failure.
+    virtual void Flush() = 0;
+};
+
+// Every operation but the ones named "IfPossible" raises FileError when the system refuses.
 class FileStore {
   public:
     virtual ~FileStore() = default;
 
-    // Names of the files (not folders) directly in `folder`, in the order the system lists them;
-    // none when the folder cannot be read.
+    // Names of the files (not folders) directly in `folder`, in the order the system lists them.
+    // FileError when the folder cannot be listed, a missing folder included: never an empty
+    // answer for a failure.
     virtual std::vector<std::string> FileNames(const std::string& folder) = 0;
-    // Names of the folders directly in `folder`, "." and ".." left out.
+    // Names of the folders directly in `folder`, "." and ".." left out; fails as FileNames does.
     virtual std::vector<std::string> FolderNames(const std::string& folder) = 0;
+    // False only when the system says there is no such entry; FileError when it cannot tell
+    // (access denied, a network error).
     virtual bool FileExists(const std::string& path) = 0;
     virtual bool FolderExists(const std::string& path) = 0;
 
     // Makes the folder and any missing parents; an existing folder is fine.
     virtual void CreateFolders(const std::string& path) = 0;
+    // Removes the folder when it is empty and the system allows it; a failure is not reported.
+    // Only for folders the wizard made itself.
+    virtual void RemoveEmptyFolderIfPossible(const std::string& path) = 0;
     virtual std::uint64_t FileSize(const std::string& path) = 0;
+
+    virtual std::unique_ptr<FileReader> OpenRead(const std::string& path) = 0;
+    // Creates a new file; FileError when `path` exists already (it never overwrites).
+    virtual std::unique_ptr<FileWriter> CreateNew(const std::string& path) = 0;
+    // The whole file; for small files only, such as a manifest.
     virtual std::string ReadAll(const std::string& path) = 0;
-    // Creates or replaces the file with `bytes`; they are on the disk when it returns.
+    // Creates or replaces the file with `bytes` so that a kill at any instant leaves either the
+    // old or the new content whole: written beside under a name that collides with nothing,
+    // flushed, renamed over. On the disk when it returns.
     virtual void WriteAll(const std::string& path, std::string_view bytes) = 0;
     // Adds `bytes` at the end of the file, creating it when missing; on the disk when it returns.
     virtual void Append(const std::string& path, std::string_view bytes) = 0;
+
     virtual FileTimes Times(const std::string& path) = 0;
     virtual void SetTimes(const std::string& path, const FileTimes& times) = 0;
     // Renames or moves a file within a volume; refuses when `to` exists.
@@ -64,9 +98,6 @@ class FileStore {
     // Deletes the file when the system allows it; a failure is not reported. Only for a copy that
     // failed half-way: nothing else is ever deleted.
     virtual void RemoveFileIfPossible(const std::string& path) = 0;
-    // Removes the folder when it is empty and the system allows; a failure is not reported. Only
-    // for folders the wizard made itself.
-    virtual void RemoveEmptyFolderIfPossible(const std::string& path) = 0;
     // Bytes free for this user on the volume that holds `folder`.
     virtual std::uint64_t FreeSpace(const std::string& folder) = 0;
 };

@@ -1,5 +1,6 @@
 // The native store: POSIX calls on UTF-8 paths. The system's texts are its English strerror
 // messages; only the tests see them.
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
@@ -8,9 +9,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 
 #include "data/backup/file_store.h"
-#include "data/backup/system_file_store.h"
+#include "data/backup/temporary_file.h"
 #include "data/file_system.h"
 #include "text/ansi_text.h"
 
@@ -38,11 +40,18 @@ class Descriptor {
     int fd_;
 };
 
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+using DirHandle = std::unique_ptr<DIR, DirCloser>;
+
 std::string Native(const std::string& path) { return text::ToUtf8(path); }
 
 [[noreturn]] void Fail(const std::string& path, int error) {
     throw FileError(path, text::FromUtf8(strerror(error)));
 }
+
+bool NoSuchEntry(int error) { return error == ENOENT || error == ENOTDIR; }
 
 std::uint64_t Nanoseconds(const timespec& time) {
     return static_cast<std::uint64_t>(time.tv_sec) * 1000000000u +
@@ -62,20 +71,65 @@ struct stat StatOrFail(const std::string& path) {
     return info;
 }
 
-void WriteOut(const std::string& path, int flags, std::string_view bytes) {
-    Descriptor file(open(Native(path).c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
-    if (file.get() < 0) Fail(path, errno);
+// Whether `path` is an entry of the kind `folder` asks for; false when there is no such entry.
+bool IsKind(const std::string& path, bool folder) {
+    struct stat info {};
+    if (stat(Native(path).c_str(), &info) != 0) {
+        if (NoSuchEntry(errno)) return false;
+        Fail(path, errno);
+    }
+    return S_ISDIR(info.st_mode) == folder;
+}
+
+void WriteOut(const std::string& path, int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = write(file.get(), bytes.data(), bytes.size());
+        const ssize_t written = write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
         if (written < 0) Fail(path, errno);
         bytes.remove_prefix(static_cast<size_t>(written));
     }
-    if (fsync(file.get()) != 0 || file.Close() != 0) Fail(path, errno);
 }
 
-class NativeFileStore : public SystemFileStore {
+class NativeReader : public FileReader {
   public:
+    NativeReader(std::string path, int fd) : path_(std::move(path)), file_(fd) {}
+    std::size_t Read(char* buffer, std::size_t size) override {
+        for (;;) {
+            const ssize_t got = read(file_.get(), buffer, size);
+            if (got >= 0) return static_cast<std::size_t>(got);
+            if (errno != EINTR) Fail(path_, errno);
+        }
+    }
+
+  private:
+    std::string path_;
+    Descriptor file_;
+};
+
+class NativeWriter : public FileWriter {
+  public:
+    NativeWriter(std::string path, int fd) : path_(std::move(path)), file_(fd) {}
+    void Write(std::string_view bytes) override { WriteOut(path_, file_.get(), bytes); }
+    void Flush() override {
+        if (fsync(file_.get()) != 0) Fail(path_, errno);
+    }
+
+  private:
+    std::string path_;
+    Descriptor file_;
+};
+
+class NativeFileStore : public FileStore {
+  public:
+    std::vector<std::string> FileNames(const std::string& folder) override {
+        return Entries(folder, false);
+    }
+    std::vector<std::string> FolderNames(const std::string& folder) override {
+        return Entries(folder, true);
+    }
+    bool FileExists(const std::string& path) override { return IsKind(path, false); }
+    bool FolderExists(const std::string& path) override { return IsKind(path, true); }
+
     void CreateFolders(const std::string& path) override {
         // Each prefix that ends before a separator is a parent; the root's "" is skipped.
         for (size_t end = path.find(data::kPathSeparator, 1);;
@@ -88,30 +142,60 @@ class NativeFileStore : public SystemFileStore {
         }
         if (!FolderExists(path)) Fail(path, ENOTDIR);
     }
+    void RemoveEmptyFolderIfPossible(const std::string& path) override {
+        rmdir(Native(path).c_str());
+    }
 
     std::uint64_t FileSize(const std::string& path) override {
         return static_cast<std::uint64_t>(StatOrFail(path).st_size);
     }
 
+    std::unique_ptr<FileReader> OpenRead(const std::string& path) override {
+        const int fd = open(Native(path).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) Fail(path, errno);
+        return std::make_unique<NativeReader>(path, fd);
+    }
+    std::unique_ptr<FileWriter> CreateNew(const std::string& path) override {
+        const int fd = open(Native(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) Fail(path, errno);
+        return std::make_unique<NativeWriter>(path, fd);
+    }
+
     std::string ReadAll(const std::string& path) override {
-        Descriptor file(open(Native(path).c_str(), O_RDONLY | O_CLOEXEC));
-        if (file.get() < 0) Fail(path, errno);
+        const std::unique_ptr<FileReader> reader = OpenRead(path);
         std::string bytes;
         char buffer[64 * 1024];
-        for (;;) {
-            const ssize_t got = read(file.get(), buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) Fail(path, errno);
-            if (got == 0) return bytes;
-            bytes.append(buffer, static_cast<size_t>(got));
+        while (const std::size_t got = reader->Read(buffer, sizeof buffer)) {
+            bytes.append(buffer, got);
         }
+        return bytes;
     }
 
     void WriteAll(const std::string& path, std::string_view bytes) override {
-        WriteOut(path, O_TRUNC, bytes);
+        TemporaryFile temporary = Beside(path);
+        try {
+            temporary.writer->Write(bytes);
+            temporary.writer->Flush();
+            temporary.writer.reset();
+            // rename replaces `path` in one step: a reader sees the old file or the new one.
+            if (rename(Native(temporary.path).c_str(), Native(path).c_str()) != 0) {
+                Fail(path, errno);
+            }
+        } catch (const FileError& error) {
+            Discard(temporary);
+            // Named by the file the caller asked for, not by the temporary one.
+            throw FileError(path, error.SystemText());
+        } catch (...) {
+            Discard(temporary);
+            throw;
+        }
     }
     void Append(const std::string& path, std::string_view bytes) override {
-        WriteOut(path, O_APPEND, bytes);
+        Descriptor file(
+            open(Native(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+        if (file.get() < 0) Fail(path, errno);
+        WriteOut(path, file.get(), bytes);
+        if (fsync(file.get()) != 0 || file.Close() != 0) Fail(path, errno);
     }
 
     // POSIX keeps no creation time that can be set, so `created` stays 0.
@@ -135,14 +219,56 @@ class NativeFileStore : public SystemFileStore {
     }
 
     void RemoveFileIfPossible(const std::string& path) override { unlink(Native(path).c_str()); }
-    void RemoveEmptyFolderIfPossible(const std::string& path) override {
-        rmdir(Native(path).c_str());
-    }
 
     std::uint64_t FreeSpace(const std::string& folder) override {
         struct statvfs info {};
         if (statvfs(Native(folder).c_str(), &info) != 0) Fail(folder, errno);
         return static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
+    }
+
+  private:
+    // A temporary file beside `path`; its failure named by `path`.
+    TemporaryFile Beside(const std::string& path) {
+        try {
+            return CreateTemporaryBeside(*this, path);
+        } catch (const FileError& error) {
+            throw FileError(path, error.SystemText());
+        }
+    }
+
+    // Closed before it is removed, as on Windows, where an open file cannot be.
+    void Discard(TemporaryFile& temporary) {
+        temporary.writer.reset();
+        RemoveFileIfPossible(temporary.path);
+    }
+
+    // The entries of `folder` that are folders, or that are not; an entry gone between the
+    // listing and its examination is left out.
+    std::vector<std::string> Entries(const std::string& folder, bool folders) {
+        DirHandle dir(opendir(Native(folder).c_str()));
+        if (!dir) Fail(folder, errno);
+        std::string prefix = folder;
+        if (!prefix.empty() && prefix.back() != data::kPathSeparator) {
+            prefix += data::kPathSeparator;
+        }
+        std::vector<std::string> names;
+        for (;;) {
+            // readdir answers null both at the end and on failure; only errno tells them apart.
+            errno = 0;
+            const dirent* entry = readdir(dir.get());
+            if (entry == nullptr) {
+                if (errno != 0) Fail(folder, errno);
+                return names;
+            }
+            const std::string_view utf8 = entry->d_name;
+            if (utf8 == "." || utf8 == "..") continue;
+            std::string name = text::FromUtf8(utf8);
+            const bool isFolder = entry->d_type == DT_DIR;
+            const bool known = entry->d_type == DT_DIR || entry->d_type == DT_REG;
+            if (known ? isFolder == folders : IsKind(prefix + name, folders)) {
+                names.push_back(std::move(name));
+            }
+        }
     }
 };
 

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "data/backup/backup_paths.h"
-#include "data/backup/sha256.h"
+#include "data/backup/file_digest.h"
 #include "data/backup/table_backup.h"
 #include "data/file_system.h"
 #include "text/ansi_text.h"
@@ -43,21 +44,36 @@ std::optional<std::string> DataPathAbove(std::string folder) {
     throw InvalidBackup(reason);
 }
 
-void CheckFile(FileStore& files, const std::string& runFolder, const BackedUpFile& file) {
+[[noreturn]] void Unreadable(const BackedUpFile& file, const FileError& error) {
+    std::string reading = file.relative;
+    reading += text::Cz(" nelze přečíst: ");
+    reading += error.SystemText();
+    Refuse("soubor ", reading);
+}
+
+std::string PathInBackup(const std::string& runFolder, const BackedUpFile& file) {
     const AgendaFile parts = *SplitRelativePath(file.relative);
-    const std::string path = BackupAgendaFolder(runFolder, parts.ext) + parts.name;
-    if (!files.FileExists(path)) Refuse("chybí soubor ", file.relative);
+    return BackupAgendaFolder(runFolder, parts.ext) + parts.name;
+}
+
+void CheckFilePresent(FileStore& files, const std::string& runFolder, const BackedUpFile& file) {
+    const std::string path = PathInBackup(runFolder, file);
     try {
+        if (!files.FileExists(path)) Refuse("chybí soubor ", file.relative);
         if (files.FileSize(path) != file.size)
             Refuse("soubor ", file.relative, " má jinou velikost");
-        if (Sha256Hex(files.ReadAll(path)) != file.sha256) {
+    } catch (const FileError& error) {
+        Unreadable(file, error);
+    }
+}
+
+void CheckFileDigest(FileStore& files, const std::string& runFolder, const BackedUpFile& file) {
+    try {
+        if (DigestOf(files, PathInBackup(runFolder, file)).sha256 != file.sha256) {
             Refuse("soubor ", file.relative, " se liší od zálohovaného");
         }
     } catch (const FileError& error) {
-        std::string reading = file.relative;
-        reading += text::Cz(" nelze přečíst: ");
-        reading += error.SystemText();
-        Refuse("soubor ", reading);
+        Unreadable(file, error);
     }
 }
 
@@ -67,7 +83,7 @@ bool SameAgenda(const std::string& ext, const BackedUpFile& file) {
 
 }  // namespace
 
-CheckedBackup CheckBackup(FileStore& files, const std::string& folder) {
+CheckedBackup CheckBackupLayout(FileStore& files, const std::string& folder) {
     CheckedBackup backup;
     backup.runFolder = WithSeparator(folder);
     backup.manifest = ReadManifest(files, backup.runFolder);
@@ -87,7 +103,17 @@ CheckedBackup CheckBackup(FileStore& files, const std::string& folder) {
             Refuse("záloha neobsahuje tabulky agendy ", agenda.ext);
         }
     }
-    for (const BackedUpFile& file : manifest.files) CheckFile(files, backup.runFolder, file);
+    for (const BackedUpFile& file : manifest.files) {
+        CheckFilePresent(files, backup.runFolder, file);
+    }
+    return backup;
+}
+
+CheckedBackup CheckBackup(FileStore& files, const std::string& folder) {
+    CheckedBackup backup = CheckBackupLayout(files, folder);
+    for (const BackedUpFile& file : backup.manifest.files) {
+        CheckFileDigest(files, backup.runFolder, file);
+    }
     return backup;
 }
 
@@ -137,7 +163,7 @@ void RestoreAgenda(FileStore& files, const CheckedBackup& backup, const std::str
         for (const std::string& name : files.FileNames(agendaFolder)) {
             if (!IsAgendaTableFile(name)) continue;
             const std::string from = agendaFolder + name;
-            const std::string bytes = files.ReadAll(from);
+            FileDigest digest = DigestOf(files, from);
             files.CreateFolders(asideAgendaFolder);
             files.Rename(from, asideAgendaFolder + name);
             moved.push_back(name);
@@ -151,7 +177,7 @@ void RestoreAgenda(FileStore& files, const CheckedBackup& backup, const std::str
                     ManifestAgenda{ext, named == listed.end() ? "" : named->name});
             }
             aside.files.push_back(
-                BackedUpFile{RelativePath(ext, name), bytes.size(), Sha256Hex(bytes)});
+                BackedUpFile{RelativePath(ext, name), digest.size, std::move(digest.sha256)});
             WriteManifest(files, asideFolder, aside);
         }
 
@@ -166,7 +192,7 @@ void RestoreAgenda(FileStore& files, const CheckedBackup& backup, const std::str
                 throw FileError(source, text::Cz("soubor se liší od zálohovaného"));
             }
         }
-    } catch (const FileError&) {
+    } catch (...) {
         UndoRestore(files, agendaFolder, asideAgendaFolder, copied, moved, ext, asideFolder, aside);
         throw;
     }

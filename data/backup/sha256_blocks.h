@@ -8,12 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "data/backup/sha256.h"
+
 namespace backup::sha256 {
-
-using State = std::array<std::uint32_t, 8>;
-
-// Folds `count` consecutive 64-byte blocks into the state.
-using Compress = void (*)(State& state, const unsigned char* blocks, std::size_t count);
 
 inline constexpr std::array<std::uint32_t, 64> kRoundConstants = {
     0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,

@@ -1,10 +1,12 @@
 #include "data/backup/table_backup.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "data/backup/backup_paths.h"
-#include "data/backup/sha256.h"
-#include "data/file_system.h"
 #include "text/ansi_text.h"
 
 namespace backup {
@@ -12,9 +14,33 @@ namespace {
 
 constexpr std::uint64_t kMegabyte = 1024 * 1024;
 
+constexpr std::string_view kAddressBook = "ADRESARF.DAT";
+constexpr std::string_view kBankAccounts = "ADUCBAN.DAT";
+
 struct PlannedCopy {
     std::string ext;
     std::string name;
+};
+
+bool Holds(const std::vector<std::string>& names, std::string_view table) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& name) { return text::AnsiSameText(name, table); });
+}
+
+// What a backup has made so far, for an undo. Room is kept ahead, so that recording what was made
+// cannot fail.
+struct Made {
+    std::vector<std::string> folders;
+    std::vector<std::string> copies;
+
+    void Undo(FileStore& files) const {
+        for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
+            files.RemoveFileIfPossible(*copy);
+        }
+        for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
+            files.RemoveEmptyFolderIfPossible(*folder);
+        }
+    }
 };
 
 std::string NotEnoughSpace(std::uint64_t needed, std::uint64_t free) {
@@ -26,6 +52,72 @@ std::string NotEnoughSpace(std::uint64_t needed, std::uint64_t free) {
     message += std::to_string(free / kMegabyte);
     message += text::Cz(" MB). Záměna nebyla provedena.");
     return message;
+}
+
+[[noreturn]] void MissingTable(const std::string& ext, std::string_view table) {
+    std::string message = text::Cz("Záloha agendy AGENDA.");
+    message += ext;
+    message += text::Cz(" neobsahuje tabulku ");
+    message += table;
+    message += text::Cz(". Záměna nebyla provedena.");
+    throw BackupError(message);
+}
+
+// The backup's own proof, read from the disk: each agenda's copies hold its address book, and
+// its bank accounts when its folder has them.
+void CheckEveryTableIsThere(FileStore& files, const std::string& runFolder,
+                            const std::vector<std::string>& exts,
+                            const std::vector<PlannedCopy>& planned) {
+    for (const std::string& ext : exts) {
+        const std::vector<std::string> copies = files.FileNames(BackupAgendaFolder(runFolder, ext));
+        if (!Holds(copies, kAddressBook)) MissingTable(ext, kAddressBook);
+        const bool hasBankAccounts =
+            std::any_of(planned.begin(), planned.end(), [&](const PlannedCopy& copy) {
+                return copy.ext == ext && text::AnsiSameText(copy.name, kBankAccounts);
+            });
+        if (hasBankAccounts && !Holds(copies, kBankAccounts)) MissingTable(ext, kBankAccounts);
+    }
+}
+
+std::vector<BackedUpFile> BackUp(FileStore& files, const std::string& dataPath,
+                                 const std::string& runFolder, const std::vector<std::string>& exts,
+                                 Made& made) {
+    std::vector<PlannedCopy> planned;
+    std::uint64_t total = 0;
+    for (const std::string& ext : exts) {
+        const std::string folder = AgendaFolder(dataPath, ext);
+        for (std::string& name : files.FileNames(folder)) {
+            if (!IsAgendaTableFile(name)) continue;
+            total += files.FileSize(folder + name);
+            planned.push_back(PlannedCopy{ext, std::move(name)});
+        }
+    }
+    const std::uint64_t free = files.FreeSpace(runFolder);
+    if (free < total) throw BackupError(NotEnoughSpace(total, free));
+
+    made.folders.reserve(exts.size());
+    made.copies.reserve(planned.size());
+    for (const std::string& ext : exts) {
+        std::string target = BackupAgendaFolder(runFolder, ext);
+        if (files.FolderExists(target)) continue;
+        // Listed before it is made: removing a folder that never came to be does no harm.
+        made.folders.push_back(std::move(target));
+        files.CreateFolders(made.folders.back());
+    }
+
+    std::vector<BackedUpFile> copied;
+    copied.reserve(planned.size());
+    for (const PlannedCopy& copy : planned) {
+        std::string target = BackupAgendaFolder(runFolder, copy.ext) + copy.name;
+        std::string relative = RelativePath(copy.ext, copy.name);
+        BackedUpFile file =
+            CopyVerified(files, AgendaFolder(dataPath, copy.ext) + copy.name, target);
+        made.copies.push_back(std::move(target));
+        file.relative = std::move(relative);
+        copied.push_back(std::move(file));
+    }
+    CheckEveryTableIsThere(files, runFolder, exts, planned);
+    return copied;
 }
 
 }  // namespace
@@ -44,60 +136,19 @@ bool IsAgendaTableFile(std::string_view fileName) {
     return text::AnsiSameText(stem, "ADRESARF") || text::AnsiSameText(stem, "ADUCBAN");
 }
 
-BackedUpFile CopyVerified(FileStore& files, const std::string& from, const std::string& to) {
-    // The times are taken before the read, which may change the time of last access.
-    const FileTimes times = files.Times(from);
-    const std::string bytes = files.ReadAll(from);
-    BackedUpFile copied;
-    copied.size = bytes.size();
-    copied.sha256 = Sha256Hex(bytes);
-
-    std::string temporary = to;
-    temporary += ".tmp";
-    try {
-        files.WriteAll(temporary, bytes);
-        if (Sha256Hex(files.ReadAll(temporary)) != copied.sha256) {
-            throw FileError(temporary, text::Cz("kopie se liší od originálu"));
-        }
-        files.SetTimes(temporary, times);
-        files.Rename(temporary, to);
-    } catch (const FileError&) {
-        files.RemoveFileIfPossible(temporary);
-        throw;
-    }
-    return copied;
-}
-
 std::vector<BackedUpFile> BackUpTables(FileStore& files, const std::string& dataPath,
                                        const std::string& runFolder,
                                        const std::vector<std::string>& exts) {
-    std::vector<PlannedCopy> planned;
-    std::vector<BackedUpFile> copied;
+    Made made;
     try {
-        std::uint64_t total = 0;
-        for (const std::string& ext : exts) {
-            const std::string folder = AgendaFolder(dataPath, ext);
-            for (std::string& name : files.FileNames(folder)) {
-                if (!IsAgendaTableFile(name)) continue;
-                total += files.FileSize(folder + name);
-                planned.push_back(PlannedCopy{ext, std::move(name)});
-            }
-        }
-        const std::uint64_t free = files.FreeSpace(runFolder);
-        if (free < total) throw BackupError(NotEnoughSpace(total, free));
-
-        for (const PlannedCopy& copy : planned) {
-            const std::string target = BackupAgendaFolder(runFolder, copy.ext);
-            files.CreateFolders(target);
-            BackedUpFile file = CopyVerified(files, AgendaFolder(dataPath, copy.ext) + copy.name,
-                                             target + copy.name);
-            file.relative = RelativePath(copy.ext, copy.name);
-            copied.push_back(std::move(file));
-        }
+        return BackUp(files, dataPath, runFolder, exts, made);
     } catch (const FileError& error) {
+        made.Undo(files);
         throw BackupError(BackupFailureText(error));
+    } catch (...) {
+        made.Undo(files);
+        throw;
     }
-    return copied;
 }
 
 }  // namespace backup

@@ -22,19 +22,26 @@ class RestoreTest : public backup_test::AgendaFolderTest {
     // A run's backup of the fixture's two agendas, with its manifest.
     void SetUp() override {
         AgendaFolderTest::SetUp();
-        runFolder_ = backup::PlanRunFolder(files_, DataPath(), when_, "6100", "5500");
-        backup::CreateRunFolder(files_, runFolder_);
+        runFolder_ = BackUp(when_);
+        original_ = Take();
+    }
+
+    // Backs up the fixture's two agendas into a new run folder with its manifest; the folder.
+    std::string BackUp(const backup::DateTime& when) {
+        const std::string runFolder =
+            backup::PlanRunFolder(files_, DataPath(), when, "6100", "5500");
+        backup::CreateRunFolder(files_, runFolder);
         backup::Manifest manifest;
-        manifest.dateTime = backup::FormatDateTime(when_);
+        manifest.dateTime = backup::FormatDateTime(when);
         manifest.dataPath = DataPath();
         manifest.oldCode = "6100";
         manifest.newCode = "5500";
         manifest.bankName = "Raiffeisenbank";
         manifest.state = backup::StateCompleted();
         manifest.agendas = {{"001", text::Cz("První | firma")}, {"002", "Druha"}};
-        manifest.files = backup::BackUpTables(files_, DataPath(), runFolder_, exts_);
-        backup::WriteManifest(files_, runFolder_, manifest);
-        original_ = Take();
+        manifest.files = backup::BackUpTables(files_, DataPath(), runFolder, exts_);
+        backup::WriteManifest(files_, runFolder, manifest);
+        return runFolder;
     }
 
     // The run changes the tables and the component makes an index of the bank accounts; a table
@@ -47,9 +54,11 @@ class RestoreTest : public backup_test::AgendaFolderTest {
         Write("AGENDA.002/aducban.dat", "changed accounts 2");
     }
 
-    void ExpectRefused(const std::string& folder, const std::string& reason) {
+    void ExpectRefused(const std::string& folder, const std::string& reason,
+                       backup::CheckedBackup (*check)(backup::FileStore&,
+                                                      const std::string&) = &backup::CheckBackup) {
         try {
-            backup::CheckBackup(files_, folder);
+            check(files_, folder);
             ADD_FAILURE() << "accepted " << folder;
         } catch (const backup::InvalidBackup& error) {
             EXPECT_EQ(std::string(error.what()), reason);
@@ -101,6 +110,8 @@ TEST_F(RestoreTest, RefusesAFolderThatIsNoGoodBackup) {
         const char* what;
         std::function<void()> damage;
         std::string reason;
+        // Whether the layout check, which reads no copy, sees it as well.
+        bool layout = true;
     };
     const Case cases[] = {
         {"missing file", [&] { std::filesystem::remove(Native(run + "Agenda.002/aducban.dat")); },
@@ -111,7 +122,7 @@ TEST_F(RestoreTest, RefusesAFolderThatIsNoGoodBackup) {
              bytes[3] ^= 1;
              Write(run + "Agenda.001/ADUCBAN.MEM", bytes);
          },
-         "soubor AGENDA.001/ADUCBAN.MEM se liší od zálohovaného"},
+         "soubor AGENDA.001/ADUCBAN.MEM se liší od zálohovaného", false},
         {"changed size", [&] { Write(run + "Agenda.001/ADRESARF.DAT", "short"); },
          "soubor AGENDA.001/ADRESARF.DAT má jinou velikost"},
         {"missing manifest", [&] { std::filesystem::remove(Native(run + "zaloha.ini")); },
@@ -136,18 +147,36 @@ TEST_F(RestoreTest, RefusesAFolderThatIsNoGoodBackup) {
     const std::string saved = Relative(runFolder_.substr(0, runFolder_.size() - 1)) + " saved";
     std::filesystem::copy(Native(run), Native(saved), std::filesystem::copy_options::recursive);
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         c.damage();
         ExpectRefused(runFolder_, text::Cz(c.reason));
+        if (c.layout) {
+            ExpectRefused(runFolder_, text::Cz(c.reason), &backup::CheckBackupLayout);
+        } else {
+            EXPECT_NO_THROW(backup::CheckBackupLayout(files_, runFolder_));
+        }
         std::filesystem::remove_all(Native(run));
         std::filesystem::copy(Native(saved), Native(run), std::filesystem::copy_options::recursive);
     }
+}
+
+// Right after the backup the run checks its layout: the manifest read back, every copy there
+// with its size, and no copy opened again.
+TEST_F(RestoreTest, TheLayoutCheckOpensTheManifestOnly) {
+    FailingStore store;
+    const backup::CheckedBackup checked = backup::CheckBackupLayout(store, runFolder_);
+    EXPECT_EQ(checked.dataPath, DataPath());
+    EXPECT_EQ(checked.manifest.files.size(), tables_.size());
+    EXPECT_EQ(store.Calls(FailingStore::Op::Open), 1);
 }
 
 TEST_F(RestoreTest, RefusesABackupOutsideTheBackupsFolder) {
     std::filesystem::create_directories(Native("Jinde"));
     std::filesystem::copy(Native(Relative(runFolder_)), Native("Jinde/run"),
                           std::filesystem::copy_options::recursive);
-    ExpectRefused(Path("Jinde/run/"), text::Cz("složka neleží ve složce Zálohy záměny kódů"));
+    const std::string reason = text::Cz("složka neleží ve složce Zálohy záměny kódů");
+    ExpectRefused(Path("Jinde/run/"), reason);
+    ExpectRefused(Path("Jinde/run/"), reason, &backup::CheckBackupLayout);
 }
 
 TEST_F(RestoreTest, BringsBackEveryTableAndMovesThePresentOnesAside) {
@@ -193,13 +222,29 @@ TEST_F(RestoreTest, TheFolderSetAsideRestoresTheStateBeforeTheRestore) {
     EXPECT_EQ(Agendas(), changed);
 }
 
+// A copy that failed in an earlier run, left in the agenda folder as ADRESARF.DAT.tmp, is one
+// more file of the address book: backed up, moved aside and put back like the table itself.
+TEST_F(RestoreTest, ALeftoverTemporaryFileInTheAgendaComesBackToo) {
+    Write("AGENDA.001/ADRESARF.DAT.tmp", "leftover");
+    const std::string runFolder = BackUp({2026, 12, 13, 5, 0, 0});
+    const Snapshot backedUp = Agendas();
+    ChangeTables();
+    Write("AGENDA.001/ADRESARF.DAT.tmp", "changed leftover");
+    const std::string aside = Restore(runFolder, {2026, 12, 14, 8, 0, 0});
+
+    Snapshot expected = backedUp;
+    expected["AGENDA.001/BANKY.DAT"] = Agendas().at("AGENDA.001/BANKY.DAT");
+    EXPECT_EQ(Agendas(), expected);
+    EXPECT_EQ(Read(Relative(aside) + "Agenda.001/ADRESARF.DAT.tmp"), "changed leftover");
+}
+
 TEST_F(RestoreTest, AStepThatFailsPutsTheAgendaBackAsItWas) {
     struct Case {
         const char* name;
         // The rename that fails: of a copy into place, or of a present file aside.
         const char* pathEnd;
     } cases[] = {
-        {"a copy cannot be put in place", "AGENDA.001/ADUCBAN.MEM.tmp"},
+        {"a copy cannot be put in place", "AGENDA.001/ADUCBAN.MEM.1.tmp"},
         {"the index cannot be moved aside", "AGENDA.001/ADUCBAN.IDX"},
     };
     ChangeTables();

@@ -61,6 +61,29 @@ TEST(Sha256Test, TakesEveryByteValue) {
               "40aff2e9d2d8922e47afd4648e6967497158785fbd1da870e7110266bf944880");
 }
 
+// A file is hashed as it streams past in chunks: any split of the bytes gives the digest of the
+// whole, also pieces that end inside a block and empty pieces.
+TEST(Sha256Test, PiecesGiveTheDigestOfTheWhole) {
+    const std::string bytes = RandomBytes(3 * 1024 * 1024 + 77, 9);
+    const std::string whole = backup::Sha256Hex(bytes);
+    const std::vector<std::vector<std::size_t>> splits = {
+        {0, 1, 63, 64, 65, 0, 127},
+        {55, 1, 8},
+        {1024 * 1024, 1024 * 1024, 1024 * 1024},
+        {3, 1024 * 1024 + 61, 64 * 1000 + 1},
+    };
+    for (const std::vector<std::size_t>& split : splits) {
+        backup::Sha256 digest;
+        std::size_t at = 0;
+        for (const std::size_t size : split) {
+            digest.Add(std::string_view(bytes).substr(at, size));
+            at += size;
+        }
+        digest.Add(std::string_view(bytes).substr(at));
+        EXPECT_EQ(digest.HexDigest(), whole) << split.size() << " pieces, first " << split[0];
+    }
+}
+
 TEST(Sha256Test, RunsOnTheShaExtensionsWhenTheCpuHasThem) {
     const Compress shaNi = backup::sha256::ShaNiCompress();
     EXPECT_EQ(backup::sha256::BestCompress(),

@@ -1,13 +1,16 @@
-// The Windows store: every path goes to the W functions as UTF-16, so Czech names work whatever
-// the system's ANSI code page is; the system's texts come back in Windows-1250.
+// The Windows store: every path goes to the W functions as UTF-16 in the "\\?\" form, so Czech
+// names work whatever the system's ANSI code page is and backups may nest beyond MAX_PATH; the
+// system's texts come back in Windows-1250.
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "data/backup/file_store.h"
-#include "data/backup/system_file_store.h"
+#include "data/backup/temporary_file.h"
+#include "data/backup/win32/long_path.h"
 #include "data/file_system.h"
 #include "text/ansi_text.h"
 #include "win32/owners.h"
@@ -20,7 +23,7 @@ namespace {
 using win32::UniqueFile;
 
 // Reads and writes go in pieces that a DWORD count can hold.
-constexpr DWORD kChunk = 1 << 20;
+constexpr DWORD kMostAtOnce = 1 << 20;
 
 // The system's message for the error, without the line break and full stop it ends with, so
 // that it reads within a sentence.
@@ -44,22 +47,38 @@ std::string SystemText(DWORD error) {
     throw FileError(path, SystemText(error));
 }
 
-UniqueFile Open(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
-    const std::wstring wide = win32::Wide(path);
-    const HANDLE handle = CreateFileW(wide.c_str(), access, share, nullptr, disposition,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+bool NoSuchEntry(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+UniqueFile Open(const std::string& path, DWORD access, DWORD share, DWORD disposition,
+                DWORD flags = FILE_ATTRIBUTE_NORMAL) {
+    const std::wstring wide = LongPath(path);
+    const HANDLE handle =
+        CreateFileW(wide.c_str(), access, share, nullptr, disposition, flags, nullptr);
     if (handle == INVALID_HANDLE_VALUE) Fail(path);
     return UniqueFile(handle);
 }
 
 void WriteOut(const std::string& path, HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
-        const DWORD piece = bytes.size() < kChunk ? static_cast<DWORD>(bytes.size()) : kChunk;
+        const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), kMostAtOnce));
         DWORD written = 0;
         if (!WriteFile(file, bytes.data(), piece, &written, nullptr)) Fail(path);
         bytes.remove_prefix(written);
     }
-    if (!FlushFileBuffers(file)) Fail(path);
+}
+
+// Whether `path` is an entry of the kind `folder` asks for; false when there is no such entry.
+bool IsKind(const std::string& path, bool folder) {
+    const std::wstring wide = LongPath(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        if (NoSuchEntry(error)) return false;
+        Fail(path, error);
+    }
+    return ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) == folder;
 }
 
 std::uint64_t Value(const FILETIME& time) {
@@ -73,52 +92,117 @@ FILETIME FileTime(std::uint64_t value) {
     return time;
 }
 
-class Win32FileStore : public SystemFileStore {
+class Win32Reader : public FileReader {
   public:
+    Win32Reader(std::string path, UniqueFile file)
+        : path_(std::move(path)), file_(std::move(file)) {}
+    std::size_t Read(char* buffer, std::size_t size) override {
+        const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(size, kMostAtOnce));
+        DWORD got = 0;
+        if (!ReadFile(file_.get(), buffer, piece, &got, nullptr)) Fail(path_);
+        return got;
+    }
+
+  private:
+    std::string path_;
+    UniqueFile file_;
+};
+
+class Win32Writer : public FileWriter {
+  public:
+    Win32Writer(std::string path, UniqueFile file)
+        : path_(std::move(path)), file_(std::move(file)) {}
+    void Write(std::string_view bytes) override { WriteOut(path_, file_.get(), bytes); }
+    void Flush() override {
+        if (!FlushFileBuffers(file_.get())) Fail(path_);
+    }
+
+  private:
+    std::string path_;
+    UniqueFile file_;
+};
+
+class Win32FileStore : public FileStore {
+  public:
+    std::vector<std::string> FileNames(const std::string& folder) override {
+        return Entries(folder, false);
+    }
+    std::vector<std::string> FolderNames(const std::string& folder) override {
+        return Entries(folder, true);
+    }
+    bool FileExists(const std::string& path) override { return IsKind(path, false); }
+    bool FolderExists(const std::string& path) override { return IsKind(path, true); }
+
     void CreateFolders(const std::string& path) override {
         std::string folder = path;
         while (folder.size() > 1 && folder.back() == data::kPathSeparator) folder.pop_back();
         if (FolderExists(folder)) return;
         const size_t parent = folder.rfind(data::kPathSeparator);
         if (parent != std::string::npos && parent > 0) CreateFolders(folder.substr(0, parent));
-        const std::wstring wide = win32::Wide(folder);
+        const std::wstring wide = LongPath(folder);
         if (!CreateDirectoryW(wide.c_str(), nullptr)) {
             const DWORD error = GetLastError();
             if (error != ERROR_ALREADY_EXISTS || !FolderExists(folder)) Fail(folder, error);
         }
     }
+    void RemoveEmptyFolderIfPossible(const std::string& path) override {
+        RemoveDirectoryW(LongPath(path).c_str());
+    }
 
     std::uint64_t FileSize(const std::string& path) override {
-        const std::wstring wide = win32::Wide(path);
+        const std::wstring wide = LongPath(path);
         WIN32_FILE_ATTRIBUTE_DATA data{};
         if (!GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &data)) Fail(path);
         return std::uint64_t{data.nFileSizeHigh} << 32 | data.nFileSizeLow;
     }
 
     // Others may read the file meanwhile, but not write it: a copy is of one state of the file.
+    std::unique_ptr<FileReader> OpenRead(const std::string& path) override {
+        return std::make_unique<Win32Reader>(
+            path, Open(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN));
+    }
+    std::unique_ptr<FileWriter> CreateNew(const std::string& path) override {
+        return std::make_unique<Win32Writer>(
+            path, Open(path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW));
+    }
+
     std::string ReadAll(const std::string& path) override {
-        const UniqueFile file = Open(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
-        LARGE_INTEGER size{};
-        if (!GetFileSizeEx(file.get(), &size)) Fail(path);
+        const std::unique_ptr<FileReader> reader = OpenRead(path);
         std::string bytes;
-        bytes.reserve(static_cast<size_t>(size.QuadPart));
-        // ReadFile fills what it reads; the buffer needs no zeroing first.
-        const auto buffer = std::make_unique_for_overwrite<char[]>(kChunk);
-        for (;;) {
-            DWORD got = 0;
-            if (!ReadFile(file.get(), buffer.get(), kChunk, &got, nullptr)) Fail(path);
-            if (got == 0) return bytes;
-            bytes.append(buffer.get(), got);
+        char buffer[64 * 1024];
+        while (const std::size_t got = reader->Read(buffer, sizeof buffer)) {
+            bytes.append(buffer, got);
         }
+        return bytes;
     }
 
     void WriteAll(const std::string& path, std::string_view bytes) override {
-        const UniqueFile file = Open(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
-        WriteOut(path, file.get(), bytes);
+        TemporaryFile temporary = Beside(path);
+        try {
+            temporary.writer->Write(bytes);
+            temporary.writer->Flush();
+            temporary.writer.reset();
+            // The replacement is one step: a reader sees the old file or the new one.
+            const std::wstring from = LongPath(temporary.path);
+            const std::wstring to = LongPath(path);
+            if (!MoveFileExW(from.c_str(), to.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+                Fail(path);
+            }
+        } catch (const FileError& error) {
+            Discard(temporary);
+            // Named by the file the caller asked for, not by the temporary one.
+            throw FileError(path, error.SystemText());
+        } catch (...) {
+            Discard(temporary);
+            throw;
+        }
     }
     void Append(const std::string& path, std::string_view bytes) override {
         const UniqueFile file = Open(path, FILE_APPEND_DATA, FILE_SHARE_READ, OPEN_ALWAYS);
         WriteOut(path, file.get(), bytes);
+        if (!FlushFileBuffers(file.get())) Fail(path);
     }
 
     FileTimes Times(const std::string& path) override {
@@ -138,8 +222,8 @@ class Win32FileStore : public SystemFileStore {
     }
 
     void Rename(const std::string& from, const std::string& to) override {
-        const std::wstring wideFrom = win32::Wide(from);
-        const std::wstring wideTo = win32::Wide(to);
+        const std::wstring wideFrom = LongPath(from);
+        const std::wstring wideTo = LongPath(to);
         if (!MoveFileExW(wideFrom.c_str(), wideTo.c_str(), 0)) {
             const DWORD error = GetLastError();
             const bool exists = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
@@ -148,17 +232,59 @@ class Win32FileStore : public SystemFileStore {
     }
 
     void RemoveFileIfPossible(const std::string& path) override {
-        DeleteFileW(win32::Wide(path).c_str());
-    }
-    void RemoveEmptyFolderIfPossible(const std::string& path) override {
-        RemoveDirectoryW(win32::Wide(path).c_str());
+        DeleteFileW(LongPath(path).c_str());
     }
 
     std::uint64_t FreeSpace(const std::string& folder) override {
-        const std::wstring wide = win32::Wide(folder);
+        std::wstring wide = LongPath(folder);
+        // The system wants a folder path to end with its separator.
+        if (!wide.ends_with(L'\\')) wide += L'\\';
         ULARGE_INTEGER available{};
         if (!GetDiskFreeSpaceExW(wide.c_str(), &available, nullptr, nullptr)) Fail(folder);
         return available.QuadPart;
+    }
+
+  private:
+    // A temporary file beside `path`; its failure named by `path`.
+    TemporaryFile Beside(const std::string& path) {
+        try {
+            return CreateTemporaryBeside(*this, path);
+        } catch (const FileError& error) {
+            throw FileError(path, error.SystemText());
+        }
+    }
+
+    // Closed first: Windows does not delete a file that is still open.
+    void Discard(TemporaryFile& temporary) {
+        temporary.writer.reset();
+        RemoveFileIfPossible(temporary.path);
+    }
+
+    // The entries of `folder` that are folders, or that are not.
+    std::vector<std::string> Entries(const std::string& folder, bool folders) {
+        std::wstring pattern = LongPath(folder);
+        if (!pattern.ends_with(L'\\')) pattern += L'\\';
+        pattern += L'*';
+        WIN32_FIND_DATAW found{};
+        const win32::UniqueFind search(FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                                        FindExSearchNameMatch, nullptr, 0));
+        std::vector<std::string> names;
+        if (!search) {
+            const DWORD error = GetLastError();
+            // Only a drive's root lacks even "." and ".."; elsewhere "not found" is a missing
+            // folder.
+            if (error == ERROR_FILE_NOT_FOUND && FolderExists(folder)) return names;
+            Fail(folder, error);
+        }
+        do {
+            const std::wstring_view name = found.cFileName;
+            if (name == L"." || name == L"..") continue;
+            const bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+            if (isFolder == folders) names.push_back(win32::Ansi(name));
+        } while (FindNextFileW(search.get(), &found));
+        const DWORD error = GetLastError();
+        if (error != ERROR_NO_MORE_FILES) Fail(folder, error);
+        return names;
     }
 };
 

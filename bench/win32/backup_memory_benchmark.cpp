@@ -1,0 +1,100 @@
+// The memory a backup takes: tables of about 1 GB in all, in four agendas, backed up with
+// BackUpTables into a run folder, and the process's peak memory before and after. The copies
+// stream in fixed chunks, so the peak must not grow with the tables' size.
+// Usage: backup_memory_benchmark [MEGABYTES]   (the tables' total size, 1024 by default)
+#include <windows.h>
+// After windows.h, whose types it uses.
+#include <psapi.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "bench/win32/sized_tables.h"
+#include "data/backup/file_store.h"
+#include "data/backup/run_folder.h"
+#include "data/backup/table_backup.h"
+#include "data/file_system.h"
+#include "win32/wide_text.h"
+
+namespace {
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+constexpr double kTargetMegabytes = 64.0;
+
+struct Peaks {
+    double pagefile = 0;
+    double workingSet = 0;
+};
+
+Peaks PeakMemory() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return {};
+    return Peaks{counters.PeakPagefileUsage / kMegabyte, counters.PeakWorkingSetSize / kMegabyte};
+}
+
+// Four agendas; in each, the address book takes five eighths of the agenda's share, the bank
+// accounts a quarter and the index the rest.
+std::vector<bench::SizedFile> Tables(std::uint64_t total) {
+    const std::uint64_t agenda = total / 4;
+    std::vector<bench::SizedFile> files;
+    for (const wchar_t* ext : {L"001", L"002", L"003", L"004"}) {
+        const std::wstring folder = std::wstring(L"AGENDA.") + ext + L"\\";
+        files.push_back({folder + L"ADRESARF.DAT", agenda * 5 / 8});
+        files.push_back({folder + L"ADUCBAN.DAT", agenda / 4});
+        files.push_back({folder + L"ADRESARF.IDX", agenda - agenda * 5 / 8 - agenda / 4});
+    }
+    return files;
+}
+
+backup::DateTime Now() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return backup::DateTime{now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+}
+
+void Measure(std::uint64_t total) {
+    const bench::TemporaryFolder folder(L"backup-memory-benchmark");
+    const std::vector<bench::SizedFile> tables = Tables(total);
+    bench::MakeSizedFiles(folder.Path(), tables);
+    const std::string dataPath = win32::Ansi(folder.Path().wstring()) + data::kPathSeparator;
+
+    backup::FileStore& files = backup::SystemFileStore();
+    const std::string runFolder = backup::PlanRunFolder(files, dataPath, Now(), "6100", "5500");
+    backup::CreateRunFolder(files, runFolder);
+    const Peaks before = PeakMemory();
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<backup::BackedUpFile> copied =
+        backup::BackUpTables(files, dataPath, runFolder, {"001", "002", "003", "004"});
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const Peaks after = PeakMemory();
+
+    std::uint64_t bytes = 0;
+    for (const backup::BackedUpFile& file : copied) bytes += file.size;
+    std::printf("backup_memory_benchmark: %zu files, %.0f MB backed up in %.1f s (%.0f MB/s)\n",
+                copied.size(), bytes / kMegabyte, took.count(), bytes / kMegabyte / took.count());
+    std::printf(
+        "    peak pagefile usage: %8.1f MB before, %8.1f MB after, +%.1f MB (target < %.0f MB)\n",
+        before.pagefile, after.pagefile, after.pagefile - before.pagefile, kTargetMegabytes);
+    std::printf(
+        "    peak working set:    %8.1f MB before, %8.1f MB after, +%.1f MB (target < %.0f MB)\n",
+        before.workingSet, after.workingSet, after.workingSet - before.workingSet,
+        kTargetMegabytes);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const std::uint64_t megabytes = argc > 1 ? std::wcstoull(argv[1], nullptr, 10) : 1024;
+    try {
+        Measure(megabytes * 1024 * 1024);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "backup_memory_benchmark: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

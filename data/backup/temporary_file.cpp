@@ -1,0 +1,27 @@
+#include "data/backup/temporary_file.h"
+
+#include "text/ansi_text.h"
+
+namespace backup {
+namespace {
+
+// More leftovers than this beside one file mean something keeps making them; better to stop.
+constexpr int kMostTries = 1000;
+
+}  // namespace
+
+TemporaryFile CreateTemporaryBeside(FileStore& files, const std::string& target) {
+    for (int n = 1; n <= kMostTries; ++n) {
+        std::string path = target;
+        path += '.';
+        path += std::to_string(n);
+        path += ".tmp";
+        if (files.FileExists(path) || files.FolderExists(path)) continue;
+        // CreateNew refuses a name taken meanwhile, so nothing is ever overwritten.
+        std::unique_ptr<FileWriter> writer = files.CreateNew(path);
+        return TemporaryFile{std::move(path), std::move(writer)};
+    }
+    throw FileError(target, text::Cz("nelze vytvořit dočasný soubor, všechna jména jsou obsazena"));
+}
+
+}  // namespace backup
