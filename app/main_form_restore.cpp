@@ -73,7 +73,7 @@ void TfrmMain::btnObnovitZeZalohyClick() {
     backup::Manifest asideManifest = checked.manifest;
     asideManifest.dateTime = backup::FormatDateTime(now);
     asideManifest.dataPath = checked.dataPath;
-    asideManifest.state = backup::StateCompleted();
+    asideManifest.state = backup::RunState::Completed;
     asideManifest.files.clear();
     passes::Protocol protocol(Files(), checked.runFolder + passes::kProtocolName);
     std::vector<AnsiString> restored;

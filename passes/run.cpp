@@ -132,7 +132,7 @@ class Run {
         manifest_.oldCode = NormalisedCode(pass.oldCodeField);
         manifest_.newCode = NormalisedCode(pass.newCodeField);
         manifest_.bankName = pass.bankName();
-        manifest_.state = backup::StateRunning();
+        manifest_.state = backup::RunState::Running;
         for (const AgendaPreview& agenda : request.agendas) {
             manifest_.agendas.push_back({agenda.ext, agenda.name});
         }
@@ -211,7 +211,7 @@ class Run {
                                              *protocol_.Failure() + ".");
         }
         // The manifest tells the truth about the tables before the user is told.
-        manifest_.state = completed ? backup::StateCompleted() : backup::StateStopped();
+        manifest_.state = completed ? backup::RunState::Completed : backup::RunState::Stopped;
         try {
             backup::WriteManifest(files_, request_.runFolder, manifest_);
         } catch (const std::exception& error) {

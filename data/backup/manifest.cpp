@@ -144,9 +144,17 @@ BackedUpFile ParseFile(const std::string& line, int number,
 
 }  // namespace
 
-std::string StateRunning() { return text::Cz("rozpracováno"); }
-std::string StateCompleted() { return text::Cz("dokončeno"); }
-std::string StateStopped() { return text::Cz("přerušeno"); }
+std::string StateText(RunState state) {
+    switch (state) {
+        case RunState::Completed:
+            return text::Cz("dokončeno");
+        case RunState::Stopped:
+            return text::Cz("přerušeno");
+        case RunState::Running:
+            break;
+    }
+    return text::Cz("rozpracováno");
+}
 
 void WriteManifest(FileStore& files, const std::string& runFolder, const Manifest& manifest) {
     std::string out;
@@ -156,7 +164,7 @@ void WriteManifest(FileStore& files, const std::string& runFolder, const Manifes
     AddLine(out, "PuvodniKod", manifest.oldCode);
     AddLine(out, "NovyKod", manifest.newCode);
     AddLine(out, "NazevBanky", manifest.bankName);
-    AddLine(out, "Stav", manifest.state);
+    AddLine(out, "Stav", StateText(manifest.state));
     AddSection(out, kAgendas);
     int number = 0;
     for (const ManifestAgenda& agenda : manifest.agendas) {
@@ -203,7 +211,19 @@ Manifest ReadManifest(FileStore& files, const std::string& runFolder) {
     manifest.oldCode = ini.Required("PuvodniKod");
     manifest.newCode = ini.Required("NovyKod");
     manifest.bankName = ini.Required("NazevBanky");
-    manifest.state = ini.Required("Stav");
+    const std::string state = ini.Required("Stav");
+    bool known = false;
+    for (const RunState each : {RunState::Running, RunState::Completed, RunState::Stopped}) {
+        if (state == StateText(each)) {
+            manifest.state = each;
+            known = true;
+        }
+    }
+    if (!known) {
+        std::string detail = text::Cz("je neznámý stav ");
+        detail += state;
+        throw InvalidBackup(Garbled(detail));
+    }
     for (int number = 1;; ++number) {
         const std::string line = ini.Find(kAgendas, std::to_string(number));
         if (line == kMissing) break;

@@ -23,6 +23,15 @@ struct ManifestAgenda {
     std::string name;
 };
 
+// How far the run came, as the manifest records it for the tables.
+enum class RunState {
+    // The pass runs, or was killed while it ran.
+    Running,
+    Completed,
+    // The pass stopped at an error part-way.
+    Stopped,
+};
+
 struct Manifest {
     // FormatDateTime of the run's start.
     std::string dateTime;
@@ -31,16 +40,13 @@ struct Manifest {
     std::string oldCode;
     std::string newCode;
     std::string bankName;
-    // "rozpracováno" while the pass runs, then "dokončeno" or "přerušeno" (Windows-1250).
-    std::string state;
+    RunState state = RunState::Running;
     std::vector<ManifestAgenda> agendas;
     std::vector<BackedUpFile> files;
 };
 
-// The states, in Windows-1250.
-std::string StateRunning();
-std::string StateCompleted();
-std::string StateStopped();
+// The state as the file spells it: "rozpracováno", "dokončeno", "přerušeno" (Windows-1250).
+std::string StateText(RunState state);
 
 inline constexpr char kManifestName[] = "zaloha.ini";
 

@@ -20,7 +20,7 @@ backup::Manifest Sample() {
     manifest.oldCode = "6100";
     manifest.newCode = "5500";
     manifest.bankName = text::Cz("Raiffeisenbank a.s. = \"banka\"");
-    manifest.state = backup::StateRunning();
+    manifest.state = backup::RunState::Running;
     manifest.agendas = {{"001", text::Cz("Novák | syn, s.r.o.")},
                         {"002", text::Cz("  \"Žluťoučký kůň\"  ")},
                         {"ABC", ""}};
@@ -62,7 +62,7 @@ TEST_F(ManifestTest, ReadsBackWhatItWrote) {
 
     // The state changes at the end of the run; the file is replaced, not added to.
     backup::Manifest finished = written;
-    finished.state = backup::StateCompleted();
+    finished.state = backup::RunState::Completed;
     finished.files.pop_back();
     backup::WriteManifest(files_, DataPath(), finished);
     ExpectSame(backup::ReadManifest(files_, DataPath()), finished);
@@ -83,16 +83,28 @@ TEST_F(ManifestTest, IsAWindows1250IniFileWithCrLfLines) {
               text::Cz("001|Novák | syn, s.r.o."));
 }
 
-TEST_F(ManifestTest, NamesTheStatesInCzech) {
-    EXPECT_EQ(backup::StateRunning(), text::Cz("rozpracováno"));
-    EXPECT_EQ(backup::StateCompleted(), text::Cz("dokončeno"));
-    EXPECT_EQ(backup::StateStopped(), text::Cz("přerušeno"));
+TEST_F(ManifestTest, NamesTheStatesInCzechAndReadsThemBack) {
+    const struct {
+        backup::RunState state;
+        const char* text;
+    } cases[] = {{backup::RunState::Running, "rozpracováno"},
+                 {backup::RunState::Completed, "dokončeno"},
+                 {backup::RunState::Stopped, "přerušeno"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(backup::StateText(c.state), text::Cz(c.text));
+        backup::Manifest manifest;
+        manifest.dateTime = "2026-12-13 04.30.15";
+        manifest.state = c.state;
+        backup::WriteManifest(files_, DataPath(), manifest);
+        EXPECT_EQ(data::ReadIniString(Path("zaloha.ini"), "Zamena", "Stav", ""), text::Cz(c.text));
+        EXPECT_EQ(backup::ReadManifest(files_, DataPath()).state, c.state) << c.text;
+    }
 }
 
 TEST_F(ManifestTest, RefusesAMissingOrGarbledManifest) {
-    const std::string run =
+    const std::string run = text::Cz(
         "[Zamena]\r\nDatum=2026-12-13 04.30.15\r\nDataPath=C:\\DATA\\\r\nPuvodniKod=6100\r\n"
-        "NovyKod=5500\r\nNazevBanky=\r\nStav=x\r\n";
+        "NovyKod=5500\r\nNazevBanky=\r\nStav=rozpracováno\r\n");
     const std::string head = run + "[Agendy]\r\n1=001|Firma\r\n[Soubory]\r\n";
     const std::string size = "|10|";
     struct Case {
@@ -104,6 +116,8 @@ TEST_F(ManifestTest, RefusesAMissingOrGarbledManifest) {
     const Case cases[] = {
         {"no key", "[Zamena]\r\nDatum=1\r\n", "v souboru zaloha.ini chybí údaj DataPath"},
         {"empty file", "", "v souboru zaloha.ini chybí údaj Datum"},
+        {"unknown state", run.substr(0, run.find("Stav=")) + "Stav=hotovo\r\n",
+         "v souboru zaloha.ini je neznámý stav hotovo"},
         {"agenda without a bar", run + "[Agendy]\r\n1=001|A\r\n2=002\r\n",
          bad + "2 v oddílu Agendy"},
         {"agenda without an extension", run + "[Agendy]\r\n1=|A\r\n", bad + "1 v oddílu Agendy"},

@@ -37,7 +37,7 @@ class RestoreTest : public backup_test::AgendaFolderTest {
         manifest.oldCode = "6100";
         manifest.newCode = "5500";
         manifest.bankName = "Raiffeisenbank";
-        manifest.state = backup::StateCompleted();
+        manifest.state = backup::RunState::Completed;
         manifest.agendas = {{"001", text::Cz("První | firma")}, {"002", "Druha"}};
         manifest.files = backup::BackUpTables(files_, DataPath(), runFolder, exts_);
         backup::WriteManifest(files_, runFolder, manifest);

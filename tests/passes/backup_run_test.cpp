@@ -79,7 +79,7 @@ TEST_F(BackupRunTest, RunLeavesTheTablesAsTheyWereWithAManifestAndAProtocol) {
     }
     const backup::Manifest manifest =
         backup::ReadManifest(backup::SystemFileStore(), text::Cz(RunFolder()));
-    EXPECT_EQ(manifest.state, backup::StateCompleted());
+    EXPECT_EQ(manifest.state, backup::RunState::Completed);
     EXPECT_EQ(manifest.oldCode, "KB01");
     EXPECT_EQ(manifest.newCode, "KB02");
     EXPECT_EQ(manifest.bankName, text::Cz("Nová banka"));
@@ -177,20 +177,20 @@ TEST_F(BackupRunTest, ProtocolThatCannotBeWrittenHidesNothingOfThePass) {
         bool saveFails;
         std::string box;
         std::string status;
-        std::string state;
+        backup::RunState state;
     } cases[] = {
         {"completed run", false,
          "Warning OK: " + Summary(4, 4, 2) +
              "\rZáloha a protokol: {run}\rProtokol se "
              "nepodařilo zapsat: {run}protokol.txt: Na disku není dost místa.",
-         pass_testing::kDone, "dokončeno"},
+         pass_testing::kDone, backup::RunState::Completed},
         {"a save fails in the first agenda's accounts", true,
          "Error OK: Nastala chyba při ukládání záznamu v {accounts}.DAT\r\rZáměna byla "
          "zastavena. Do té doby bylo změněno firem: 2, bankovních účtů: 0, odstraněno "
          "duplicitních účtů: 0.\rTabulky vrátíte do stavu před záměnou tlačítkem Obnovit ze "
          "zálohy… na první stránce průvodce.\rZáloha a protokol: {run}\rProtokol se nepodařilo "
          "zapsat: {run}protokol.txt: Na disku není dost místa.",
-         kStopped, "přerušeno"},
+         kStopped, backup::RunState::Stopped},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,7 +214,7 @@ TEST_F(BackupRunTest, ProtocolThatCannotBeWrittenHidesNothingOfThePass) {
         EXPECT_EQ(MessageLog(), std::vector<std::string>{box});
         EXPECT_EQ(form->lblStatus.Text(), text::Cz(c.status));
         EXPECT_EQ(backup::ReadManifest(backup::SystemFileStore(), text::Cz(RunFolder())).state,
-                  text::Cz(c.state));
+                  c.state);
         form.reset();
         files = nullptr;
         fault = nullptr;
