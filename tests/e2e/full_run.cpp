@@ -5,6 +5,7 @@
 #include "tests/e2e/bank_picker.h"
 #include "tests/e2e/check_list.h"
 #include "tests/e2e/data_folder.h"
+#include "tests/e2e/disk_files.h"
 #include "tests/e2e/input.h"
 #include "tests/e2e/launch.h"
 #include "tests/e2e/pass_folder.h"
@@ -126,7 +127,7 @@ std::wstring PictureName(const std::string& name, const std::wstring& what) {
 
 class FullRun {
   public:
-    FullRun(Session& session, const std::filesystem::path& folder, const std::string& name,
+    FullRun(Session& session, const std::wstring& folder, const std::string& name,
             DeliveredTexts texts, CallOff callOff)
         : s_(session),
           checks_(session.checks()),
@@ -179,7 +180,7 @@ class FullRun {
 
 bool FullRun::ToPage3() {
     Step("page 2, the second agenda unticked");
-    if (!s_.OpenFolder(kDataFolder, 3)) return false;
+    if (!s_.OpenFolder(folder_.wstring(), 3)) return false;
     HANDLE process = s_.program().Handle();
     std::vector<ListLine> lines = ReadList(s_.AgendaList(), process);
     const AgendaData* agendas[] = {&kTicked, &kUnticked, &kWithoutAccounts};
@@ -294,8 +295,8 @@ bool FullRun::CallOffPreview() {
     // Finish's check that Vazuz A3 is closed deletes NET.ACC before the preview.
     before.erase(L"NET.ACC");
     PostClick(s_.window().Next());
-    std::optional<PreviewDialog> preview =
-        ExpectPreview(s_, kDataFolder, kOldCodeCompared, kNewCode, kPreview, Picture(L"preview"));
+    std::optional<PreviewDialog> preview = ExpectPreview(s_, folder_.wstring(), kOldCodeCompared,
+                                                         kNewCode, kPreview, Picture(L"preview"));
     if (!preview) return false;
     if (callOff_ == CallOff::StornoButton) {
         PostClick(preview->CallOff());
@@ -315,7 +316,7 @@ bool FullRun::Finish() {
     Step("Finish again, the preview carried out with Enter");
     PostClick(s_.window().Next());
     std::optional<PreviewDialog> preview =
-        ExpectPreview(s_, kDataFolder, kOldCodeCompared, kNewCode, kPreview, {});
+        ExpectPreview(s_, folder_.wstring(), kOldCodeCompared, kNewCode, kPreview, {});
     if (!preview) return false;
     const std::wstring runFolder = RunFolderOf(preview->BackupLine());
     runFolder_ = runFolder;
@@ -330,7 +331,7 @@ bool FullRun::Finish() {
 
 void FullRun::ExpectTables(const FolderBytes& untickedBefore) {
     Step("the tables");
-    checks_.Expect(!std::filesystem::exists(folder_ / L"NET.ACC"), "NET.ACC was deleted");
+    checks_.Expect(!PathExists(folder_ / L"NET.ACC"), "NET.ACC was deleted");
     ExpectTable(checks_, FirmsTable(folder_, kTicked), kTickedFirmsAfter, kTicked.firms->size());
     ExpectTable(checks_, AccountsTable(folder_, kTicked), kTickedAccountsAfter,
                 kTicked.accounts->size());
@@ -338,7 +339,7 @@ void FullRun::ExpectTables(const FolderBytes& untickedBefore) {
                     "the unticked agenda");
     ExpectTable(checks_, FirmsTable(folder_, kWithoutAccounts), kWithoutAccountsFirmsAfter,
                 kWithoutAccounts.firms->size());
-    checks_.Expect(!std::filesystem::exists(folder_ / kWithoutAccounts.folder / L"ADUCBAN.DAT"),
+    checks_.Expect(!PathExists(folder_ / kWithoutAccounts.folder / L"ADUCBAN.DAT"),
                    "no ADUCBAN was made in the agenda that had none");
     ExpectTable(checks_, folder_ / L"BANKY", Banks(), Banks().size());
 }
@@ -346,7 +347,7 @@ void FullRun::ExpectTables(const FolderBytes& untickedBefore) {
 void FullRun::ExpectRunFolder(const FolderBytes& before) {
     Step("the run folder");
     if (!checks_.Expect(!runFolder_.empty(), "the preview named a run folder")) return;
-    ExpectOnlyRunFolder(checks_, folder_, runFolder_, kOldCodeCompared, kNewCode);
+    ExpectRunFolders(checks_, folder_, {runFolder_}, kOldCodeCompared, kNewCode);
     ExpectBackup(checks_, runFolder_, before, {kTicked.folder, kWithoutAccounts.folder});
     ExpectManifestState(checks_, runFolder_, kRunCompleted);
     const std::vector<std::wstring> protocol = ReadProtocol(checks_, runFolder_);
@@ -398,10 +399,10 @@ void FullRun::Restore(const FolderBytes& before) {
 }  // namespace
 
 void RunFullMerge(Checks& checks, const std::wstring& exe, Screenshots& shots,
-                  const std::string& name, DeliveredTexts texts, CallOff callOff,
-                  AfterRun afterRun) {
+                  const std::string& name, const std::wstring& dataFolder, DeliveredTexts texts,
+                  CallOff callOff, AfterRun afterRun) {
     checks.Step(name + ": data folder");
-    const std::filesystem::path folder = kDataFolder;
+    const std::filesystem::path folder = dataFolder;
     if (!MakePassFolder(checks, folder, {kTicked, kUnticked, kWithoutAccounts})) return;
     const FolderBytes before = ReadFolderBytes(checks, folder);
     const FolderBytes untickedBefore = ReadFolderBytes(checks, folder / kUnticked.folder);
@@ -411,7 +412,7 @@ void RunFullMerge(Checks& checks, const std::wstring& exe, Screenshots& shots,
     std::unique_ptr<Wizard> wizard = StartWizard(checks, exe, shots);
     if (!wizard || !wizard->session().FoundControls()) return;
     Session& session = wizard->session();
-    FullRun run(session, folder, name, texts, callOff);
+    FullRun run(session, dataFolder, name, texts, callOff);
     if (!run.ToPage3() || !run.PickerOnOldCode() || !run.PickNewCode()) {
         session.Shot(PictureName(name, L"stopped"));
         return;

@@ -24,6 +24,10 @@ void KeyboardScenario(Checks& checks, const std::wstring& exe, Screenshots& shot
 // run's backup restored through the browse dialog, every table as before the run.
 void FullRunScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
+// The full run on a data folder of 280 characters, its tables' and backups' paths past MAX_PATH;
+// then, with its restore, on the deepest folder whose run folder the browse dialog can list.
+void LongPathScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
+
 // The same run with our component in its quirk mode, answering as another component might; the
 // tables read back are the same.
 void QuirkModeScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
