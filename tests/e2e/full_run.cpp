@@ -150,6 +150,10 @@ class FullRun {
     // From page 1: a folder that is no backup refused, then the run folder restored, which
     // brings `before` back and moves the tables of the run aside.
     void Restore(const FolderBytes& before);
+    // From page 1 after the restore: the same run with the backup box unticked. No box speaks of
+    // a backup, the closing box names the run folder with the protocol alone, and that folder
+    // holds the protocol but no tables.
+    void RunWithoutBackup(const FolderBytes& untickedBefore);
 
   private:
     void ExpectFields(const std::wstring& oldCode, const std::wstring& newCode,
@@ -396,6 +400,51 @@ void FullRun::Restore(const FolderBytes& before) {
     }
 }
 
+void FullRun::RunWithoutBackup(const FolderBytes& untickedBefore) {
+    if (!ToPage3()) return;
+    Step("the backup box unticked");
+    const std::wstring backUp = kBackUpCaption;
+    const HWND box = First(s_.window().At(Area::Page3, L"Button", 8, 95, &backUp));
+    if (!checks_.Expect(box != nullptr, "the check box " + Utf8(backUp))) return;
+    PostClick(box);
+    checks_.Expect(WaitUntil([&] { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }),
+                   "the check box " + Utf8(backUp) + " unticked");
+
+    Step("Finish without a backup, the preview carried out with Enter");
+    checks_.Expect(WriteBytes((folder_ / L"NET.ACC").wstring(), ""), "NET.ACC written");
+    PostClick(s_.window().Next());
+    std::optional<PreviewDialog> preview =
+        ExpectPreview(s_, folder_.wstring(), kOldCodeCompared, kNewCode, kPreview,
+                      Picture(L"preview-without-backup"), kStateTimeoutMs, Backup::Skipped);
+    if (!preview) return;
+    const std::wstring runFolder = RunFolderOf(preview->BackupLine(), Backup::Skipped);
+    checks_.Expect(PressKeyAtFocus(*preview, VK_RETURN), "Enter pressed in the preview");
+    const std::optional<MessageBoxView> closing =
+        s_.ExpectMessageBox(kInformation, SummaryText(6, 5, 4, 0, runFolder, Backup::Skipped),
+                            {L"OK"}, Picture(L"information-done-without-backup"));
+    if (!closing) return;
+    const std::wstring said = closing->Message();
+    checks_.Expect(
+        said.find(L"Záloha") == std::wstring::npos && said.find(L"zálohy") == std::wstring::npos,
+        "the closing box of a run without a backup speaks of none: \"" + Utf8(said) + "\"");
+    checks_.Expect(ClickButton(*closing, L"OK"), "an OK button to click");
+    s_.ExpectBoxClosed();
+    if (!s_.ExpectState(kDone)) return;
+    s_.ExpectNoMessageBox("after the run without a backup");
+
+    ExpectTables(untickedBefore);
+    Step("the run folder of the run without a backup");
+    if (!checks_.Expect(!runFolder.empty(), "the preview named a run folder")) return;
+    ExpectRunFolders(checks_, folder_, {runFolder_, runFolder}, kOldCodeCompared, kNewCode);
+    const std::filesystem::path made = runFolder;
+    for (const AgendaData* agenda : {&kTicked, &kWithoutAccounts}) {
+        checks_.Expect(!PathExists(made / agenda->folder),
+                       "no backup of " + Utf8(agenda->folder) + " in the run folder");
+    }
+    const std::vector<std::wstring> protocol = ReadProtocol(checks_, made);
+    ExpectDeletedAccounts(checks_, protocol, L"Agenda " + kPreview[0].agenda, kDeletedAccounts);
+}
+
 }  // namespace
 
 void RunFullMerge(Checks& checks, const std::wstring& exe, Screenshots& shots,
@@ -425,7 +474,8 @@ void RunFullMerge(Checks& checks, const std::wstring& exe, Screenshots& shots,
     // The wizard has closed every table it ran on: they are read while it stays open.
     run.ExpectTables(untickedBefore);
     run.ExpectRunFolder(before);
-    if (afterRun == AfterRun::Restore) run.Restore(before);
+    if (afterRun != AfterRun::Quit) run.Restore(before);
+    if (afterRun == AfterRun::RestoreThenRunWithoutBackup) run.RunWithoutBackup(untickedBefore);
     session.Quit();
 }
 

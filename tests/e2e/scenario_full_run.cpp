@@ -6,7 +6,7 @@ namespace e2e {
 
 void FullRunScenario(Checks& checks, const std::wstring& exe, Screenshots& shots) {
     RunFullMerge(checks, exe, shots, "full run", kDataFolder, DeliveredTexts::AsStored,
-                 CallOff::StornoButton, AfterRun::Restore);
+                 CallOff::StornoButton, AfterRun::RestoreThenRunWithoutBackup);
 }
 
 }  // namespace e2e
