@@ -62,7 +62,8 @@ const Expected kControls[] = {
      L"doporučeno provést reindexaci a poté zálohu všech agend, v kterých budete hromadnou "
      L"záměnu provádět."},
     {"Label1", Area::Page1, L"Static", 8, 112, 497, 33, kGiven, Caption::AfterBlanks,
-     L"změny se zapisují přímo do tabulek vybraných agend a nelze je vzít zpět."},
+     L"změny se zapisují přímo do tabulek vybraných agend; před zápisem se tabulky zálohují a "
+     L"tlačítkem Obnovit ze zálohy… je lze vrátit."},
     {"Label13", Area::Page1, L"Static", 8, 112, 70, 13, Size::BoldText, kExact, L"Upozornění:"},
     {"Label11", Area::Page1, L"Static", 8, 230, 497, 29, kGiven, kExact,
      L"Máte-li provedenou aktuální zálohu všech agend, ukončete program Vazuz A3 na všech "
