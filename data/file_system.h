@@ -2,6 +2,7 @@
 // paths to the system as UTF-16, the native build as UTF-8.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ inline bool FileMayExist(const std::string& path) {
 
 // True for an existing folder.
 bool DirectoryExists(const std::string& path);
+
+// The file's whole content; nothing when it is missing, is a folder or cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Deletes the file when the system allows it; a failure is not reported.
 void DeleteFileIfPossible(const std::string& path);

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -60,6 +62,17 @@ bool FileExists(const std::string& path) { return ExaminePath(path) == PathKind:
 bool DirectoryExists(const std::string& path) {
     struct stat info {};
     return StatPath(path, info) && S_ISDIR(info.st_mode);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    std::ifstream in(std::filesystem::path(text::ToUtf16(path)), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes;
+    char buffer[64 * 1024];
+    // istream::read turns a read error (a folder opened as a file, say) into badbit, not a throw.
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) bytes.append(buffer, in.gcount());
+    if (in.bad()) return std::nullopt;
+    return bytes;
 }
 
 void DeleteFileIfPossible(const std::string& path) { unlink(text::ToUtf8(path).c_str()); }

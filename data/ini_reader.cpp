@@ -1,8 +1,8 @@
 #include "data/ini_reader.h"
 
-#include <filesystem>
-#include <fstream>
+#include <optional>
 
+#include "data/file_system.h"
 #include "text/ansi_text.h"
 
 namespace data {
@@ -85,16 +85,9 @@ std::string ReadIniStringFromBytes(std::string_view bytes, const std::string& se
 
 std::string ReadIniString(const std::string& fileName, const std::string& section,
                           const std::string& key, const std::string& defaultValue) {
-    // The path goes to the system as UTF-16 on Windows and as UTF-8 elsewhere, never through the
-    // ANSI code page.
-    std::ifstream in(std::filesystem::path(text::ToUtf16(fileName)), std::ios::binary);
-    if (!in) return defaultValue;
-    std::string bytes;
-    char buffer[64 * 1024];
-    // istream::read turns a read error (a folder opened as a file, say) into badbit, not a throw.
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) bytes.append(buffer, in.gcount());
-    if (in.bad()) return defaultValue;
-    return ReadIniStringFromBytes(bytes, section, key, defaultValue);
+    const std::optional<std::string> bytes = ReadWholeFile(fileName);
+    if (!bytes) return defaultValue;
+    return ReadIniStringFromBytes(*bytes, section, key, defaultValue);
 }
 
 }  // namespace data

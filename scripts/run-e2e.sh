@@ -5,6 +5,8 @@
 # logs go to build/e2e-TARGET-LOCALE/ (BUILD_FOLDER/e2e-LOCALE/ when a build folder is given).
 # The driver runs twice: once before our component is registered, then with it registered;
 # under the Czech locale it then shows the windows at 120, 144 and 192 dpi (dpi-N/).
+# With E2E_ONLY=NAME (a scenario's name, listed by the driver's usage) it runs that scenario of
+# the registered run alone, and nothing else.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -59,14 +61,15 @@ drive() {
 }
 rc=0
 start=$SECONDS
-drive "$out/unregistered" --unregistered || rc=1
+only=${E2E_ONLY:-}
+[ -n "$only" ] || drive "$out/unregistered" --unregistered || rc=1
 # Our table-access component stands in for the one that comes with Vazuz A3.
 wine regsvr32 /s "$(windows_path "$component")" ||
     { echo "run-e2e: registering $component failed" >&2; exit 1; }
-drive "$out" || rc=1
+drive "$out" ${only:+"--only=$only"} || rc=1
 # The windows at 125, 150 and 200 % display scale; the run above was at 100 %.
 scales=()
-if [ "$lang" = cs ]; then
+if [ "$lang" = cs ] && [ -z "$only" ]; then
     for dpi in 120 144 192; do
         set_wine_dpi "$dpi"
         drive "$out/dpi-$dpi" --scale || rc=1

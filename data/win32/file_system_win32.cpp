@@ -1,19 +1,20 @@
 // Every path goes to the W functions as UTF-16, so Czech names work whatever the system's ANSI code
-// page is.
+// page is, and in its extended form, so a data folder deeper than MAX_PATH works too.
 #include <windows.h>
 
 #include <string_view>
 
 #include "data/file_system.h"
 #include "win32/owners.h"
+#include "win32/system_path.h"
 #include "win32/wide_text.h"
 
 namespace data {
 namespace {
 
-DWORD AttributesOf(const std::string& path) {
-    return GetFileAttributesW(win32::Wide(path).c_str());
-}
+std::wstring ForSystem(const std::string& path) { return win32::SystemPath(win32::Wide(path)); }
+
+DWORD AttributesOf(const std::string& path) { return GetFileAttributesW(ForSystem(path).c_str()); }
 
 }  // namespace
 
@@ -34,12 +35,28 @@ bool DirectoryExists(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-void DeleteFileIfPossible(const std::string& path) { DeleteFileW(win32::Wide(path).c_str()); }
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    // Shared as a text editor holds a file it has open, so an INI open there is still read.
+    const win32::UniqueFile file(CreateFileW(ForSystem(path).c_str(), GENERIC_READ,
+                                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file || GetFileType(file.get()) != FILE_TYPE_DISK) return std::nullopt;
+    std::string bytes;
+    char buffer[64 * 1024];
+    DWORD got = 0;
+    while (ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) {
+        if (got == 0) return bytes;
+        bytes.append(buffer, got);
+    }
+    return std::nullopt;
+}
+
+void DeleteFileIfPossible(const std::string& path) { DeleteFileW(ForSystem(path).c_str()); }
 
 std::vector<std::string> FindEntries(const std::string& pattern) {
     std::vector<std::string> names;
     WIN32_FIND_DATAW found{};
-    const win32::UniqueFind search(FindFirstFileExW(win32::Wide(pattern).c_str(), FindExInfoBasic,
+    const win32::UniqueFind search(FindFirstFileExW(ForSystem(pattern).c_str(), FindExInfoBasic,
                                                     &found, FindExSearchNameMatch, nullptr, 0));
     if (!search) return names;
     do {

@@ -3,14 +3,17 @@
 #include <windows.h>
 
 #include "win32/owners.h"
+#include "win32/system_path.h"
 #include "win32/wide_text.h"
 
+// Paths go to the system in their extended form: the long-path scenario's folder passes MAX_PATH.
 namespace e2e {
 
 namespace {
 
 bool MakeFolder(const std::wstring& path) {
-    return CreateDirectoryW(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+    return CreateDirectoryW(win32::SystemPath(path).c_str(), nullptr) ||
+           GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
 // An empty dBase III table with one text field: all that the access check needs to open.
@@ -35,8 +38,8 @@ std::string EmptyTable() {
 }  // namespace
 
 bool WriteBytes(const std::wstring& path, const std::string& bytes) {
-    win32::UniqueFile file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+    win32::UniqueFile file(CreateFileW(win32::SystemPath(path).c_str(), GENERIC_WRITE, 0, nullptr,
+                                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
     return file &&
            WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
@@ -60,13 +63,15 @@ bool WriteAgendaIni(const std::wstring& agendaFolder, const std::wstring& compan
 }
 
 win32::UniqueFile HoldExclusively(const std::wstring& path) {
-    return win32::UniqueFile(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return win32::UniqueFile(CreateFileW(win32::SystemPath(path).c_str(),
+                                         GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 win32::UniqueFile HoldAgainstWriting(const std::wstring& path) {
-    return win32::UniqueFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return win32::UniqueFile(CreateFileW(win32::SystemPath(path).c_str(), GENERIC_READ,
+                                         FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 }  // namespace e2e

@@ -5,6 +5,7 @@
 #include "tests/e2e/bank_picker.h"
 #include "tests/e2e/check_list.h"
 #include "tests/e2e/data_folder.h"
+#include "tests/e2e/disk_files.h"
 #include "tests/e2e/input.h"
 #include "tests/e2e/launch.h"
 #include "tests/e2e/pass_folder.h"
@@ -126,7 +127,7 @@ std::wstring PictureName(const std::string& name, const std::wstring& what) {
 
 class FullRun {
   public:
-    FullRun(Session& session, const std::filesystem::path& folder, const std::string& name,
+    FullRun(Session& session, const std::wstring& folder, const std::string& name,
             DeliveredTexts texts, CallOff callOff)
         : s_(session),
           checks_(session.checks()),
@@ -149,6 +150,10 @@ class FullRun {
     // From page 1: a folder that is no backup refused, then the run folder restored, which
     // brings `before` back and moves the tables of the run aside.
     void Restore(const FolderBytes& before);
+    // From page 1 after the restore: the same run with the backup box unticked. No box speaks of
+    // a backup, the closing box names the run folder with the protocol alone, and that folder
+    // holds the protocol but no tables.
+    void RunWithoutBackup(const FolderBytes& untickedBefore);
 
   private:
     void ExpectFields(const std::wstring& oldCode, const std::wstring& newCode,
@@ -179,7 +184,7 @@ class FullRun {
 
 bool FullRun::ToPage3() {
     Step("page 2, the second agenda unticked");
-    if (!s_.OpenFolder(kDataFolder, 3)) return false;
+    if (!s_.OpenFolder(folder_.wstring(), 3)) return false;
     HANDLE process = s_.program().Handle();
     std::vector<ListLine> lines = ReadList(s_.AgendaList(), process);
     const AgendaData* agendas[] = {&kTicked, &kUnticked, &kWithoutAccounts};
@@ -294,8 +299,8 @@ bool FullRun::CallOffPreview() {
     // Finish's check that Vazuz A3 is closed deletes NET.ACC before the preview.
     before.erase(L"NET.ACC");
     PostClick(s_.window().Next());
-    std::optional<PreviewDialog> preview =
-        ExpectPreview(s_, kDataFolder, kOldCodeCompared, kNewCode, kPreview, Picture(L"preview"));
+    std::optional<PreviewDialog> preview = ExpectPreview(s_, folder_.wstring(), kOldCodeCompared,
+                                                         kNewCode, kPreview, Picture(L"preview"));
     if (!preview) return false;
     if (callOff_ == CallOff::StornoButton) {
         PostClick(preview->CallOff());
@@ -315,7 +320,7 @@ bool FullRun::Finish() {
     Step("Finish again, the preview carried out with Enter");
     PostClick(s_.window().Next());
     std::optional<PreviewDialog> preview =
-        ExpectPreview(s_, kDataFolder, kOldCodeCompared, kNewCode, kPreview, {});
+        ExpectPreview(s_, folder_.wstring(), kOldCodeCompared, kNewCode, kPreview, {});
     if (!preview) return false;
     const std::wstring runFolder = RunFolderOf(preview->BackupLine());
     runFolder_ = runFolder;
@@ -330,7 +335,7 @@ bool FullRun::Finish() {
 
 void FullRun::ExpectTables(const FolderBytes& untickedBefore) {
     Step("the tables");
-    checks_.Expect(!std::filesystem::exists(folder_ / L"NET.ACC"), "NET.ACC was deleted");
+    checks_.Expect(!PathExists(folder_ / L"NET.ACC"), "NET.ACC was deleted");
     ExpectTable(checks_, FirmsTable(folder_, kTicked), kTickedFirmsAfter, kTicked.firms->size());
     ExpectTable(checks_, AccountsTable(folder_, kTicked), kTickedAccountsAfter,
                 kTicked.accounts->size());
@@ -338,7 +343,7 @@ void FullRun::ExpectTables(const FolderBytes& untickedBefore) {
                     "the unticked agenda");
     ExpectTable(checks_, FirmsTable(folder_, kWithoutAccounts), kWithoutAccountsFirmsAfter,
                 kWithoutAccounts.firms->size());
-    checks_.Expect(!std::filesystem::exists(folder_ / kWithoutAccounts.folder / L"ADUCBAN.DAT"),
+    checks_.Expect(!PathExists(folder_ / kWithoutAccounts.folder / L"ADUCBAN.DAT"),
                    "no ADUCBAN was made in the agenda that had none");
     ExpectTable(checks_, folder_ / L"BANKY", Banks(), Banks().size());
 }
@@ -346,7 +351,7 @@ void FullRun::ExpectTables(const FolderBytes& untickedBefore) {
 void FullRun::ExpectRunFolder(const FolderBytes& before) {
     Step("the run folder");
     if (!checks_.Expect(!runFolder_.empty(), "the preview named a run folder")) return;
-    ExpectOnlyRunFolder(checks_, folder_, runFolder_, kOldCodeCompared, kNewCode);
+    ExpectRunFolders(checks_, folder_, {runFolder_}, kOldCodeCompared, kNewCode);
     ExpectBackup(checks_, runFolder_, before, {kTicked.folder, kWithoutAccounts.folder});
     ExpectManifestState(checks_, runFolder_, kRunCompleted);
     const std::vector<std::wstring> protocol = ReadProtocol(checks_, runFolder_);
@@ -395,13 +400,58 @@ void FullRun::Restore(const FolderBytes& before) {
     }
 }
 
+void FullRun::RunWithoutBackup(const FolderBytes& untickedBefore) {
+    if (!ToPage3()) return;
+    Step("the backup box unticked");
+    const std::wstring backUp = kBackUpCaption;
+    const HWND box = First(s_.window().At(Area::Page3, L"Button", 8, 95, &backUp));
+    if (!checks_.Expect(box != nullptr, "the check box " + Utf8(backUp))) return;
+    PostClick(box);
+    checks_.Expect(WaitUntil([&] { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }),
+                   "the check box " + Utf8(backUp) + " unticked");
+
+    Step("Finish without a backup, the preview carried out with Enter");
+    checks_.Expect(WriteBytes((folder_ / L"NET.ACC").wstring(), ""), "NET.ACC written");
+    PostClick(s_.window().Next());
+    std::optional<PreviewDialog> preview =
+        ExpectPreview(s_, folder_.wstring(), kOldCodeCompared, kNewCode, kPreview,
+                      Picture(L"preview-without-backup"), kStateTimeoutMs, Backup::Skipped);
+    if (!preview) return;
+    const std::wstring runFolder = RunFolderOf(preview->BackupLine(), Backup::Skipped);
+    checks_.Expect(PressKeyAtFocus(*preview, VK_RETURN), "Enter pressed in the preview");
+    const std::optional<MessageBoxView> closing =
+        s_.ExpectMessageBox(kInformation, SummaryText(6, 5, 4, 0, runFolder, Backup::Skipped),
+                            {L"OK"}, Picture(L"information-done-without-backup"));
+    if (!closing) return;
+    const std::wstring said = closing->Message();
+    checks_.Expect(
+        said.find(L"Záloha") == std::wstring::npos && said.find(L"zálohy") == std::wstring::npos,
+        "the closing box of a run without a backup speaks of none: \"" + Utf8(said) + "\"");
+    checks_.Expect(ClickButton(*closing, L"OK"), "an OK button to click");
+    s_.ExpectBoxClosed();
+    if (!s_.ExpectState(kDone)) return;
+    s_.ExpectNoMessageBox("after the run without a backup");
+
+    ExpectTables(untickedBefore);
+    Step("the run folder of the run without a backup");
+    if (!checks_.Expect(!runFolder.empty(), "the preview named a run folder")) return;
+    ExpectRunFolders(checks_, folder_, {runFolder_, runFolder}, kOldCodeCompared, kNewCode);
+    const std::filesystem::path made = runFolder;
+    for (const AgendaData* agenda : {&kTicked, &kWithoutAccounts}) {
+        checks_.Expect(!PathExists(made / agenda->folder),
+                       "no backup of " + Utf8(agenda->folder) + " in the run folder");
+    }
+    const std::vector<std::wstring> protocol = ReadProtocol(checks_, made);
+    ExpectDeletedAccounts(checks_, protocol, L"Agenda " + kPreview[0].agenda, kDeletedAccounts);
+}
+
 }  // namespace
 
 void RunFullMerge(Checks& checks, const std::wstring& exe, Screenshots& shots,
-                  const std::string& name, DeliveredTexts texts, CallOff callOff,
-                  AfterRun afterRun) {
+                  const std::string& name, const std::wstring& dataFolder, DeliveredTexts texts,
+                  CallOff callOff, AfterRun afterRun) {
     checks.Step(name + ": data folder");
-    const std::filesystem::path folder = kDataFolder;
+    const std::filesystem::path folder = dataFolder;
     if (!MakePassFolder(checks, folder, {kTicked, kUnticked, kWithoutAccounts})) return;
     const FolderBytes before = ReadFolderBytes(checks, folder);
     const FolderBytes untickedBefore = ReadFolderBytes(checks, folder / kUnticked.folder);
@@ -411,7 +461,7 @@ void RunFullMerge(Checks& checks, const std::wstring& exe, Screenshots& shots,
     std::unique_ptr<Wizard> wizard = StartWizard(checks, exe, shots);
     if (!wizard || !wizard->session().FoundControls()) return;
     Session& session = wizard->session();
-    FullRun run(session, folder, name, texts, callOff);
+    FullRun run(session, dataFolder, name, texts, callOff);
     if (!run.ToPage3() || !run.PickerOnOldCode() || !run.PickNewCode()) {
         session.Shot(PictureName(name, L"stopped"));
         return;
@@ -424,7 +474,8 @@ void RunFullMerge(Checks& checks, const std::wstring& exe, Screenshots& shots,
     // The wizard has closed every table it ran on: they are read while it stays open.
     run.ExpectTables(untickedBefore);
     run.ExpectRunFolder(before);
-    if (afterRun == AfterRun::Restore) run.Restore(before);
+    if (afterRun != AfterRun::Quit) run.Restore(before);
+    if (afterRun == AfterRun::RestoreThenRunWithoutBackup) run.RunWithoutBackup(untickedBefore);
     session.Quit();
 }
 

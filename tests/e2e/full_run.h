@@ -19,12 +19,13 @@ enum class DeliveredTexts { AsStored, Padded };
 // How the first preview is called off: its "Storno" button clicked, or Escape pressed.
 enum class CallOff { StornoButton, EscapeKey };
 
-// After the run and its checks: Konec, or first a restore of the run's backup from page 1.
-enum class AfterRun { Quit, Restore };
+// After the run and its checks: Konec; or first a restore of the run's backup from page 1; or
+// after that restore the same run once more with the backup box unticked.
+enum class AfterRun { Quit, Restore, RestoreThenRunWithoutBackup };
 
-// `name` ("full run") begins the name of every step and picture.
+// `name` ("full run") begins the name of every step and picture; the data folder is made anew.
 void RunFullMerge(Checks& checks, const std::wstring& exe, Screenshots& shots,
-                  const std::string& name, DeliveredTexts texts, CallOff callOff,
-                  AfterRun afterRun);
+                  const std::string& name, const std::wstring& dataFolder, DeliveredTexts texts,
+                  CallOff callOff, AfterRun afterRun);
 
 }  // namespace e2e

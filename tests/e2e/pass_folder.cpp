@@ -1,8 +1,7 @@
 #include "tests/e2e/pass_folder.h"
 
-#include <system_error>
-
 #include "tests/e2e/data_folder.h"
+#include "tests/e2e/disk_files.h"
 
 namespace e2e {
 
@@ -25,10 +24,8 @@ std::filesystem::path AccountsTable(const std::filesystem::path& folder, const A
 
 bool MakePassFolder(Checks& checks, const std::filesystem::path& folder,
                     const std::vector<AgendaData>& agendas) {
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
-    if (!checks.Expect(std::filesystem::create_directories(folder, error),
-                       "making " + Utf8(folder.wstring()) + ": " + error.message())) {
+    if (!checks.Expect(RemoveTree(folder), "emptying " + Utf8(folder.wstring())) ||
+        !checks.Expect(MakeFolders(folder), "making " + Utf8(folder.wstring()))) {
         return false;
     }
     bool made = WriteTable(checks, folder / L"BANKY",
@@ -39,8 +36,7 @@ bool MakePassFolder(Checks& checks, const std::filesystem::path& folder,
     for (const AgendaData& agenda : agendas) {
         if (!made) break;
         const std::filesystem::path agendaFolder = folder / agenda.folder;
-        made = checks.Expect(std::filesystem::create_directory(agendaFolder, error),
-                             "making " + Utf8(agendaFolder.wstring())) &&
+        made = checks.Expect(MakeFolders(agendaFolder), "making " + Utf8(agendaFolder.wstring())) &&
                checks.Expect(WriteAgendaIni(agendaFolder.wstring(), agenda.company),
                              "writing the AGENDA.INI of " + Utf8(agenda.folder));
         if (made && agenda.firms) {

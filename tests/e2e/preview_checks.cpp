@@ -80,12 +80,13 @@ bool EndsWith(const std::wstring& text, const std::wstring& end) {
 }
 
 // The backups go into "<data folder>\Zálohy záměny kódů\<date> <time> <old> za <new>\".
-void ExpectRunFolder(Checks& checks, const std::wstring& line, const std::wstring& dataFolder,
-                     const std::wstring& oldCode, const std::wstring& newCode) {
+void ExpectRunFolder(Checks& checks, const std::wstring& line, Backup backup,
+                     const std::wstring& dataFolder, const std::wstring& oldCode,
+                     const std::wstring& newCode) {
     std::wstring backups = dataFolder;
     if (!backups.empty() && backups.back() != L'\\') backups += L'\\';
     backups += L"Zálohy záměny kódů\\";
-    const std::wstring folder = RunFolderOf(line);
+    const std::wstring folder = RunFolderOf(line, backup);
     checks.Expect(
         StartsWith(folder, backups) && EndsWith(folder, L" " + oldCode + L" za " + newCode + L"\\"),
         "the preview's line about the backup names a run folder in " + Utf8(backups) + " for " +
@@ -120,7 +121,8 @@ GridRows ExpectedGrid(const std::vector<PreviewRow>& agendas) {
 std::optional<PreviewDialog> ExpectPreview(Session& session, const std::wstring& dataFolder,
                                            const std::wstring& oldCode, const std::wstring& newCode,
                                            const std::vector<PreviewRow>& agendas,
-                                           const std::wstring& shotName, DWORD timeoutMs) {
+                                           const std::wstring& shotName, DWORD timeoutMs,
+                                           Backup backup) {
     Checks& checks = session.checks();
     std::optional<PreviewDialog> dialog =
         WaitForPreview(session.program().Id(), session.program().Handle(), timeoutMs);
@@ -144,7 +146,7 @@ std::optional<PreviewDialog> ExpectPreview(Session& session, const std::wstring&
         checks.ExpectEqual(Joined(rows[i]), Joined(expected[i]),
                            "the preview's row " + std::to_string(i + 1));
     }
-    ExpectRunFolder(checks, dialog->BackupLine(), dataFolder, oldCode, newCode);
+    ExpectRunFolder(checks, dialog->BackupLine(), backup, dataFolder, oldCode, newCode);
     checks.Expect(
         (GetWindowLongPtrW(dialog->CarryOut(), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON,
         "\"Provést záměnu\" is the default button");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/e2e/preview_dialog.h"
+#include "tests/e2e/run_texts.h"
 #include "tests/e2e/wait.h"
 #include "tests/e2e/wizard_session.h"
 
@@ -26,15 +27,16 @@ struct PreviewRow {
 GridRows ExpectedGrid(const std::vector<PreviewRow>& agendas);
 
 // Waits for the preview and checks it: the heading names the codes as compared, the titles, the
-// rows, the backup line names a run folder in the data folder's "Zálohy záměny kódů" named for
-// the codes, "Provést záměnu" is the default button, the wizard's window is disabled under it,
-// and the layout fits. Takes its picture when a name is given. Nothing, after a failed check,
-// when it does not come up.
+// rows, the backup line, worded for a run with or without a backup, names a run folder in the data
+// folder's "Zálohy záměny kódů" named for the codes, "Provést záměnu" is the default button, the
+// wizard's window is disabled under it, and the layout fits. Takes its picture when a name is
+// given. Nothing, after a failed check, when it does not come up.
 std::optional<PreviewDialog> ExpectPreview(Session& session, const std::wstring& dataFolder,
                                            const std::wstring& oldCode, const std::wstring& newCode,
                                            const std::vector<PreviewRow>& agendas,
                                            const std::wstring& shotName,
-                                           DWORD timeoutMs = kStateTimeoutMs);
+                                           DWORD timeoutMs = kStateTimeoutMs,
+                                           Backup backup = Backup::Made);
 
 // Presses a key where the preview's focus is, as a person at the keyboard does: Enter for the
 // default button, Escape for the cancel one. False when the focus is not in the preview.

@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <cwctype>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <system_error>
 
+#include "tests/e2e/disk_files.h"
 #include "win32/wide_text.h"
 
 namespace e2e {
@@ -20,9 +18,9 @@ constexpr wchar_t kDeletedHeading[] = L"Odstraněné duplicitní účty (druh; p
 std::string Shown(const std::filesystem::path& path) { return Utf8(path.wstring()); }
 
 std::optional<std::string> ReadAll(Checks& checks, const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!checks.Expect(in.is_open(), "reading " + Shown(path))) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::optional<std::string> bytes = ReadFileBytes(path);
+    checks.Expect(bytes.has_value(), "reading " + Shown(path));
+    return bytes;
 }
 
 std::wstring Decode(const std::string& bytes, UINT codePage) {
@@ -80,29 +78,41 @@ FolderBytes TableFiles(const FolderBytes& agenda) {
     return tables;
 }
 
-void ExpectOnlyRunFolder(Checks& checks, const std::filesystem::path& dataFolder,
-                         const std::filesystem::path& runFolder, const std::wstring& oldCode,
-                         const std::wstring& newCode) {
+void ExpectRunFolders(Checks& checks, const std::filesystem::path& dataFolder,
+                      const std::vector<std::filesystem::path>& runFolders,
+                      const std::wstring& oldCode, const std::wstring& newCode) {
     const std::filesystem::path backups = dataFolder / kBackupsFolder;
-    std::vector<std::wstring> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(backups, error)) {
-        names.push_back(entry.path().filename().wstring());
+    const std::optional<std::vector<DiskEntry>> entries = ListFolder(backups);
+    if (!checks.Expect(entries.has_value(), "listing " + Shown(backups))) return;
+    std::vector<std::wstring> onDisk;
+    for (const DiskEntry& entry : *entries) onDisk.push_back(entry.name);
+    std::vector<std::wstring> named;
+    std::string shown;
+    for (const std::filesystem::path& runFolder : runFolders) {
+        // A named run folder ends with its backslash: its name is that of the path above it.
+        const std::filesystem::path folder = runFolder.parent_path();
+        checks.Expect(folder.parent_path() == backups,
+                      "the run folder " + Shown(runFolder) + " is in " + Shown(backups));
+        named.push_back(folder.filename().wstring());
+        shown += " \"" + Utf8(named.back()) + "\"";
     }
-    if (!checks.Expect(!error && names.size() == 1,
-                       Shown(backups) + " holds one run folder; it holds " +
-                           std::to_string(names.size()) + " entries")) {
+    std::sort(onDisk.begin(), onDisk.end());
+    std::sort(named.begin(), named.end());
+    std::string found;
+    for (const std::wstring& name : onDisk) found += " \"" + Utf8(name) + "\"";
+    if (!checks.Expect(onDisk == named, Shown(backups) +
+                                            " holds the run folders the previews named:" + shown +
+                                            "; it holds" + found)) {
         return;
     }
-    const std::wstring& name = names.front();
     const std::wstring codes = L" " + oldCode + L" za " + newCode;
-    checks.Expect(name.size() > codes.size() &&
-                      IsDateTime(name.substr(0, name.size() - codes.size())) &&
-                      name.ends_with(codes),
-                  "the run folder is named \"yyyy-mm-dd hh.mm.ss" + Utf8(codes) + "\"; it is \"" +
-                      Utf8(name) + "\"");
-    checks.Expect(runFolder.parent_path() == backups / name,
-                  "the run folder is the one the preview named, " + Shown(runFolder));
+    for (const std::wstring& name : onDisk) {
+        checks.Expect(name.size() > codes.size() &&
+                          IsDateTime(name.substr(0, name.size() - codes.size())) &&
+                          name.ends_with(codes),
+                      "the run folder is named \"yyyy-mm-dd hh.mm.ss" + Utf8(codes) +
+                          "\"; it is \"" + Utf8(name) + "\"");
+    }
 }
 
 void ExpectBackup(Checks& checks, const std::filesystem::path& runFolder,
@@ -165,12 +175,10 @@ std::optional<std::filesystem::path> ExpectAsideFolder(Checks& checks,
                                                        const std::filesystem::path& runFolder) {
     const std::wstring start = L"Stav před obnovou ";
     std::vector<std::filesystem::path> found;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(runFolder, error)) {
-        const std::wstring name = entry.path().filename().wstring();
-        if (entry.is_directory() && name.starts_with(start) &&
-            IsDateTime(name.substr(start.size()))) {
-            found.push_back(entry.path());
+    for (const DiskEntry& entry : ListFolder(runFolder).value_or(std::vector<DiskEntry>())) {
+        if (entry.folder && entry.name.starts_with(start) &&
+            IsDateTime(entry.name.substr(start.size()))) {
+            found.push_back(runFolder / entry.name);
         }
     }
     if (!checks.Expect(found.size() == 1,

@@ -23,11 +23,11 @@ FolderBytes Within(const FolderBytes& all, const std::filesystem::path& folder);
 // before its first dot is ADRESARF or ADUCBAN.
 FolderBytes TableFiles(const FolderBytes& agenda);
 
-// The run folder is the only one in the data folder's backups folder, and its name on disk is
-// "yyyy-mm-dd hh.mm.ss <old> za <new>".
-void ExpectOnlyRunFolder(Checks& checks, const std::filesystem::path& dataFolder,
-                         const std::filesystem::path& runFolder, const std::wstring& oldCode,
-                         const std::wstring& newCode);
+// The data folder's backups folder holds exactly the run folders that the previews named (each
+// ending with "\\"), the folders the runs made, each named "yyyy-mm-dd hh.mm.ss <old> za <new>".
+void ExpectRunFolders(Checks& checks, const std::filesystem::path& dataFolder,
+                      const std::vector<std::filesystem::path>& runFolders,
+                      const std::wstring& oldCode, const std::wstring& newCode);
 // Each agenda's folder in the run folder holds exactly the agenda's table files as `dataBefore`
 // (the data folder's files) had them.
 void ExpectBackup(Checks& checks, const std::filesystem::path& runFolder,

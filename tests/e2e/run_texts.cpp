@@ -25,12 +25,18 @@ std::optional<long> CountValue(const std::wstring& text) {
 
 namespace {
 
+// The preview's line about the backup, up to the run folder; a full stop follows the folder.
 constexpr wchar_t kBackupLineStart[] = L"Před zápisem budou tabulky zálohovány do složky ";
+constexpr wchar_t kNoBackupLineStart[] =
+    L"Tabulky nebudou zálohovány. Protokol bude zapsán do složky ";
+// The closing box's last line, before the run folder.
+constexpr wchar_t kBackupNote[] = L"Záloha a protokol: ";
+constexpr wchar_t kNoBackupNote[] = L"Protokol: ";
 
 }  // namespace
 
-std::wstring RunFolderOf(const std::wstring& backupLine) {
-    const std::wstring start = kBackupLineStart;
+std::wstring RunFolderOf(const std::wstring& backupLine, Backup backup) {
+    const std::wstring start = backup == Backup::Made ? kBackupLineStart : kNoBackupLineStart;
     if (backupLine.size() <= start.size() + 1 || backupLine.rfind(start, 0) != 0 ||
         backupLine.back() != L'.') {
         return {};
@@ -39,7 +45,7 @@ std::wstring RunFolderOf(const std::wstring& backupLine) {
 }
 
 std::wstring SummaryText(long firms, long accounts, long duplicates, long skipped,
-                         const std::wstring& runFolder) {
+                         const std::wstring& runFolder, Backup backup) {
     std::wstring text = L"Operace byla dokončena.\r\rZměněno firem: " + CountText(firms) +
                         L", bankovních účtů: " + CountText(accounts) +
                         L", odstraněno duplicitních účtů: " + CountText(duplicates) + L".";
@@ -47,7 +53,7 @@ std::wstring SummaryText(long firms, long accounts, long duplicates, long skippe
         text += L"\rPřeskočeno řádků s nečíselným druhem nebo číslem partnera: " +
                 CountText(skipped) + L".";
     }
-    return text + L"\rZáloha a protokol: " + runFolder;
+    return text + L"\r" + (backup == Backup::Made ? kBackupNote : kNoBackupNote) + runFolder;
 }
 
 std::wstring NothingToDoText(const std::wstring& oldCode) {

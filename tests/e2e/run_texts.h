@@ -16,14 +16,17 @@ std::wstring CountText(long count);
 // The count such a text shows; nothing when it shows none.
 std::optional<long> CountValue(const std::wstring& text);
 
-// The run folder (ending with "\\") that the preview's line about the backup names; empty when
-// the line names none.
-std::wstring RunFolderOf(const std::wstring& backupLine);
+// Whether the run backs the tables up first: page 3's check box ticked or not.
+enum class Backup { Made, Skipped };
+
+// The run folder (ending with "\\") that the preview's line about the backup names, the line
+// worded for a run with or without a backup; empty when the line is not so.
+std::wstring RunFolderOf(const std::wstring& backupLine, Backup backup = Backup::Made);
 
 // The closing box of a completed run; the line about skipped rows only when there were some,
-// then the run folder that holds the backup and the protocol.
+// then the run folder that holds the backup and the protocol, or the protocol alone.
 std::wstring SummaryText(long firms, long accounts, long duplicates, long skipped,
-                         const std::wstring& runFolder);
+                         const std::wstring& runFolder, Backup backup = Backup::Made);
 
 // The box when no ticked agenda has the old code (as compared: trimmed, upper case) nor
 // duplicate accounts.

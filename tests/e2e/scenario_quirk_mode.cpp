@@ -6,6 +6,7 @@
 #include "tests/e2e/environment.h"
 #include "tests/e2e/full_run.h"
 #include "tests/e2e/scenarios.h"
+#include "tests/e2e/wizard_walk.h"
 
 namespace e2e {
 
@@ -14,8 +15,8 @@ void QuirkModeScenario(Checks& checks, const std::wstring& exe, Screenshots& sho
     // The component reads it as it loads into the wizard's process, which inherits it from here.
     const ScopedVariable quirks(L"BFTABLE_QUIRKS", L"1");
     if (!checks.Expect(quirks.Set(), "BFTABLE_QUIRKS=1 set")) return;
-    RunFullMerge(checks, exe, shots, "quirk mode", DeliveredTexts::Padded, CallOff::EscapeKey,
-                 AfterRun::Quit);
+    RunFullMerge(checks, exe, shots, "quirk mode", kDataFolder, DeliveredTexts::Padded,
+                 CallOff::EscapeKey, AfterRun::Quit);
 }
 
 }  // namespace e2e

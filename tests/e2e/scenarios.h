@@ -21,8 +21,13 @@ void KeyboardScenario(Checks& checks, const std::wstring& exe, Screenshots& shot
 // new code, Finish refused while NET.ACC is held, the preview left with Storno, then carried out
 // with Enter, the closing box with the counts, and every table read back; the run folder with
 // its backup, manifest and protocol; from page 1 a folder that is no backup refused, then the
-// run's backup restored through the browse dialog, every table as before the run.
+// run's backup restored through the browse dialog, every table as before the run; then the same
+// run with the backup box unticked, whose boxes speak of no backup.
 void FullRunScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
+
+// The full run on a data folder of 280 characters, its tables' and backups' paths past MAX_PATH;
+// then, with its restore, on the deepest folder whose run folder the browse dialog can list.
+void LongPathScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
 // The same run with our component in its quirk mode, answering as another component might; the
 // tables read back are the same.

@@ -1,10 +1,10 @@
 #include "tests/e2e/test_tables.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <optional>
+#include <utility>
 
 #include "component/engine/engine_error.h"
+#include "tests/e2e/disk_files.h"
 #include "text/ansi_text.h"
 
 namespace e2e {
@@ -66,17 +66,34 @@ void ExpectTable(Checks& checks, const std::filesystem::path& tablePath, const R
     }
 }
 
+namespace {
+
+// Adds the files under `folder` to `files` by their paths relative to `top`; false when a folder
+// cannot be listed.
+bool AddFiles(Checks& checks, const std::filesystem::path& top, const std::filesystem::path& folder,
+              FolderBytes& files) {
+    const std::optional<std::vector<DiskEntry>> entries = ListFolder(folder);
+    if (!entries) return false;
+    bool listed = true;
+    for (const DiskEntry& entry : *entries) {
+        const std::filesystem::path path = folder / entry.name;
+        if (entry.folder) {
+            listed = AddFiles(checks, top, path, files) && listed;
+            continue;
+        }
+        std::optional<std::string> bytes = ReadFileBytes(path);
+        if (checks.Expect(bytes.has_value(), "reading " + Shown(path))) {
+            files[path.lexically_relative(top)] = std::move(*bytes);
+        }
+    }
+    return listed;
+}
+
+}  // namespace
+
 FolderBytes ReadFolderBytes(Checks& checks, const std::filesystem::path& folder) {
     FolderBytes files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        if (!checks.Expect(in.is_open(), "reading " + Shown(entry.path()))) continue;
-        files[entry.path().lexically_relative(folder)] =
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    checks.Expect(!error, "listing " + Shown(folder) + ": " + error.message());
+    checks.Expect(AddFiles(checks, folder, folder, files), "listing " + Shown(folder));
     return files;
 }
 

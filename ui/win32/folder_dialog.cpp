@@ -7,6 +7,7 @@
 #include "ui/win32/metrics.h"
 #include "ui/win32/window.h"
 #include "win32/owners.h"
+#include "win32/system_path.h"
 
 namespace ui::win32 {
 
@@ -26,14 +27,21 @@ class QuietCriticalErrors {
     UINT previous_;
 };
 
+// The longest path the system takes: a folder deeper than MAX_PATH can be chosen too.
+constexpr DWORD kLongestPath = 32768;
+
 std::optional<std::wstring> PathOf(PCIDLIST_ABSOLUTE list) {
-    wchar_t path[MAX_PATH] = {};
-    if (list == nullptr || !SHGetPathFromIDListW(list, path)) return std::nullopt;
-    return std::wstring(path);
+    if (list == nullptr) return std::nullopt;
+    std::wstring path(kLongestPath, L'\0');
+    if (!SHGetPathFromIDListEx(list, path.data(), kLongestPath, GPFIDL_DEFAULT)) {
+        return std::nullopt;
+    }
+    path.resize(path.find(L'\0'));
+    return path;
 }
 
 bool IsFolder(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const DWORD attributes = GetFileAttributesW(::win32::SystemPath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
@@ -57,9 +65,11 @@ int CALLBACK OnDialogEvent(HWND dialog, UINT message, LPARAM lParam, LPARAM star
 
 // "\" and other relative forms name a folder of the current drive; the dialog wants it whole.
 std::wstring FullPath(const std::wstring& path) {
-    wchar_t full[MAX_PATH] = {};
-    const DWORD length = GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
-    return length > 0 && length < MAX_PATH ? std::wstring(full) : path;
+    std::wstring full(kLongestPath, L'\0');
+    const DWORD length = GetFullPathNameW(path.c_str(), kLongestPath, full.data(), nullptr);
+    if (length == 0 || length >= kLongestPath) return path;
+    full.resize(length);
+    return full;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Files on Windows. An open table holds its file with GENERIC_READ | GENERIC_WRITE and shares only
 // reading: other programs may read it but not write it, and a file that another program holds
-// without sharing writing cannot be opened.
+// without sharing writing cannot be opened. Paths go to the system in their extended form, so a
+// data folder deeper than MAX_PATH opens like any other.
 #include <windows.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "component/engine/system_file.h"
 #include "win32/owners.h"
+#include "win32/system_path.h"
 
 namespace engine {
 namespace {
@@ -24,8 +26,8 @@ win32::UniqueFile Open(const std::filesystem::path& file, FileAccess access) {
         share = 0;
         disposition = CREATE_ALWAYS;
     }
-    win32::UniqueFile handle(::CreateFileW(file.c_str(), rights, share, nullptr, disposition,
-                                           FILE_ATTRIBUTE_NORMAL, nullptr));
+    win32::UniqueFile handle(::CreateFileW(win32::SystemPath(file.wstring()).c_str(), rights, share,
+                                           nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
     // Only disk files: a pipe or device under a table's name could block a read for ever.
     if (handle && ::GetFileType(handle.get()) != FILE_TYPE_DISK) return {};
     return handle;
