@@ -64,13 +64,13 @@ std::string Lines(const std::vector<AnsiString>& lines) {
 }  // namespace
 
 void Protocol::Begin(const ProtocolHeader& header) {
-    files_.Append(
-        path_,
-        kByteOrderMark +
-            Lines({Cz("Protokol záměny kódu banky"), Cz("Datum a čas: ") + header.dateTime,
-                   Cz("Složka dat: ") + header.dataPath, Cz("Původní kód: ") + header.oldCode,
-                   Cz("Nový kód: ") + header.newCode, Cz("Název banky: ") + header.bankName,
-                   Cz("Záloha tabulek: ") + (header.backedUp ? Cz("ano") : Cz("ne")), ""}));
+    file_ = files_.CreateNew(path_);
+    file_->Write(kByteOrderMark +
+                 Lines({Cz("Protokol záměny kódu banky"), Cz("Datum a čas: ") + header.dateTime,
+                        Cz("Složka dat: ") + header.dataPath, Cz("Původní kód: ") + header.oldCode,
+                        Cz("Nový kód: ") + header.newCode, Cz("Název banky: ") + header.bankName,
+                        Cz("Záloha tabulek: ") + (header.backedUp ? Cz("ano") : Cz("ne")), ""}));
+    file_->Flush();
 }
 
 void Protocol::Add(const AnsiString& line) {
@@ -97,12 +97,13 @@ void Protocol::Enter(Section section) {
     }
 }
 
-void Protocol::Flush() {
+void Protocol::Flush(bool durable) {
     walkedSinceFlush_ = 0;
-    if (failure_ || pending_.empty()) return;
+    if (failure_ || !file_ || (pending_.empty() && !durable)) return;
     try {
-        files_.Append(path_, pending_);
+        file_->Write(pending_);
         pending_.clear();
+        if (durable) file_->Flush();
     } catch (const backup::FileError& error) {
         failure_ = error.what();
     } catch (const std::bad_alloc&) {
@@ -136,7 +137,7 @@ void Protocol::AccountDeleted(const AnsiString& kind, const AnsiString& partner,
 }
 
 void Protocol::RecordWalked() {
-    if (++walkedSinceFlush_ >= kFlushInterval) Flush();
+    if (++walkedSinceFlush_ >= kFlushInterval) Flush(false);
 }
 
 void Protocol::AgendaFinished(const PassCounts& agenda) {
@@ -144,12 +145,12 @@ void Protocol::AgendaFinished(const PassCounts& agenda) {
     Add("");
     agendaOpen_ = false;
     section_ = Section::None;
-    Flush();
+    Flush(true);
 }
 
 void Protocol::Completed(const PassCounts& totals) {
     Add(Cz("Operace byla dokončena. Celkem: ") + CountsLine(totals));
-    Flush();
+    Flush(true);
 }
 
 void Protocol::Stopped(const AnsiString& reason) {
@@ -158,7 +159,7 @@ void Protocol::Stopped(const AnsiString& reason) {
         Add("");
     }
     Add(Cz("Operace byla přerušena nebo skončila s chybou: ") + reason);
-    Flush();
+    Flush(true);
 }
 
 void Protocol::Note(const std::vector<AnsiString>& lines) {

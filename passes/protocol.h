@@ -3,6 +3,7 @@
 // CRLF lines, for Notepad.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,17 +25,18 @@ struct ProtocolHeader {
 
 inline constexpr char kProtocolName[] = "protokol.txt";
 
-// Lines are kept until a flush appends them to the file: at least every kFlushInterval records
-// walked, and at the end of every table, agenda and run. A write that fails does not stop the
-// run: the protocol keeps the reason, writes nothing more, and Failure() tells it.
+// Lines are kept until a flush hands them to the system, which keeps them through a kill of the
+// program: at least every kFlushInterval records walked, and at the end of every table, agenda
+// and run, where they are also forced onto the disk. A write that fails does not stop the run:
+// the protocol keeps the reason, writes nothing more, and Failure() tells it.
 class Protocol {
   public:
     static constexpr long kFlushInterval = 1000;
 
     Protocol(backup::FileStore& files, std::string path) : files_(files), path_(std::move(path)) {}
 
-    // Starts the file with its header. FileError when it cannot be written: then the run must
-    // not begin.
+    // Creates the file (it must not exist) with its header on the disk. FileError when it
+    // cannot be written: then the run must not begin.
     void Begin(const ProtocolHeader& header);
 
     void AgendaStarted(const text::AnsiString& name, const text::AnsiString& ext);
@@ -46,7 +48,7 @@ class Protocol {
                         const text::AnsiString& account, const text::AnsiString& code);
     // One record walked.
     void RecordWalked();
-    void TableFinished() { Flush(); }
+    void TableFinished() { Flush(true); }
     void AgendaFinished(const PassCounts& agenda);
     // The run's last lines: completed with its totals, or stopped with the reason and what the
     // unfinished agenda had changed.
@@ -66,10 +68,12 @@ class Protocol {
 
     void Add(const text::AnsiString& line);
     void Enter(Section section);
-    void Flush();
+    // `durable`: forced onto the disk as well.
+    void Flush(bool durable);
 
     backup::FileStore& files_;
     std::string path_;
+    std::unique_ptr<backup::FileWriter> file_;
     std::string pending_;
     long walkedSinceFlush_ = 0;
     bool agendaOpen_ = false;

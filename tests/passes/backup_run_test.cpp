@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "data/backup/manifest.h"
@@ -154,18 +155,31 @@ TEST_F(BackupRunTest, BackupThatFailsStopsTheRunBeforeAnyWrite) {
     }
 }
 
-// A disk that fills up once the protocol has its header: every later append to it fails.
+// A disk that fills up once the protocol has its header: every later write to it fails.
 class ProtocolFillsTheDisk : public FailingStore {
   public:
-    void Append(const std::string& path, std::string_view bytes) override {
-        if (path.ends_with(passes::kProtocolName) && appends_++ > 0) {
-            throw backup::FileError(path, text::Cz("Na disku není dost místa"));
-        }
-        FailingStore::Append(path, bytes);
+    std::unique_ptr<backup::FileWriter> CreateNew(const std::string& path) override {
+        std::unique_ptr<backup::FileWriter> file = FailingStore::CreateNew(path);
+        if (!path.ends_with(passes::kProtocolName)) return file;
+        return std::make_unique<FullAfterHeader>(path, std::move(file));
     }
 
   private:
-    int appends_ = 0;
+    class FullAfterHeader : public backup::FileWriter {
+      public:
+        FullAfterHeader(std::string path, std::unique_ptr<backup::FileWriter> file)
+            : path_(std::move(path)), file_(std::move(file)) {}
+        void Write(std::string_view bytes) override {
+            if (writes_++ > 0) throw backup::FileError(path_, text::Cz("Na disku není dost místa"));
+            file_->Write(bytes);
+        }
+        void Flush() override { file_->Flush(); }
+
+      private:
+        std::string path_;
+        std::unique_ptr<backup::FileWriter> file_;
+        int writes_ = 0;
+    };
 };
 
 // The protocol is a record of the run, not the run: when it cannot be written, the user still
