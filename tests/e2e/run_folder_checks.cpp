@@ -162,8 +162,14 @@ void ExpectDeletedAccounts(Checks& checks, const std::vector<std::wstring>& prot
     }
     const auto end = std::find(title, protocol.end(), L"");
     const auto heading = std::find(title, end, kDeletedHeading);
-    const std::vector<std::wstring> listed =
-        heading == end ? std::vector<std::wstring>() : std::vector<std::wstring>(heading + 1, end);
+    // The rows are the indented lines under the heading.
+    const auto rowsEnd =
+        heading == end ? end : std::find_if(heading + 1, end, [](const auto& line) {
+            return !line.starts_with(L"  ");
+        });
+    const std::vector<std::wstring> listed = heading == end
+                                                 ? std::vector<std::wstring>()
+                                                 : std::vector<std::wstring>(heading + 1, rowsEnd);
     std::string shown;
     for (const std::wstring& row : listed) shown += " \"" + Utf8(row) + "\"";
     checks.Expect(listed == rows && (heading != end) == !rows.empty(),

@@ -5,12 +5,15 @@
 #include <filesystem>
 
 #include "tests/e2e/data_folder.h"
+#include "tests/e2e/disk_files.h"
 #include "tests/e2e/input.h"
 #include "tests/e2e/launch.h"
 #include "tests/e2e/pass_folder.h"
 #include "tests/e2e/preview_checks.h"
+#include "tests/e2e/run_folder_checks.h"
 #include "tests/e2e/run_texts.h"
 #include "tests/e2e/scenarios.h"
+#include "tests/e2e/wait.h"
 #include "tests/e2e/wizard_walk.h"
 
 namespace e2e {
@@ -137,7 +140,25 @@ void LockedTableScenario(Checks& checks, const std::wstring& exe, Screenshots& s
             return;
         }
         PostClick(preview->CarryOut());
-        s.AnswerOk(kError, kOpenFailed, L"error-locked-table");
+        // The run stopped part-way: the error, then what it had changed, the way back and
+        // where its backup is.
+        // The run makes its folder before it writes; the box comes after.
+        std::wstring runFolder;
+        WaitUntil([&] {
+            const auto runs = ListFolder(folder / kBackupsFolder);
+            if (!runs || runs->empty()) return false;
+            runFolder = std::wstring(kDataFolder) + L"\\" + kBackupsFolder + L"\\" +
+                        runs->front().name + L"\\";
+            return true;
+        });
+        s.AnswerOk(kError,
+                   std::wstring(kOpenFailed) +
+                       L"\r\rZáměna byla zastavena. Do té doby bylo změněno firem: 3, bankovních "
+                       L"účtů: 2, odstraněno duplicitních účtů: 1.\rTabulky vrátíte do stavu před "
+                       L"záměnou tlačítkem Obnovit ze zálohy… na první stránce průvodce.\rZáloha "
+                       L"a protokol: " +
+                       runFolder,
+                   L"error-locked-table");
         if (!s.ExpectState(kReady)) {
             s.Shot(L"locked-table-stopped");
             return;
