@@ -18,6 +18,18 @@ constexpr int kRowMarkerWidth = 11;
 constexpr int kScrollBarWidth = 17;
 // More rows than this scroll, so that the window stays within a small screen.
 constexpr int kMostVisibleRows = 15;
+constexpr int kLineHeight = 13;
+// Wider than the window font's average character, so that an estimate of the lines a text
+// wraps to is never short.
+constexpr int kWidestAverageCharacter = 6;
+
+// Lines enough for the backup line to wrap into: two for a usual path, and for a long one the
+// lines its characters may fill and one more for the words that wrap early.
+int BackupLineLines(std::size_t characters, int width) {
+    const long long estimate =
+        (static_cast<long long>(characters) * kWidestAverageCharacter + width - 1) / width;
+    return estimate <= 2 ? 2 : static_cast<int>(estimate) + 1;
+}
 
 std::vector<data::ColumnDef> PreviewColumns() {
     std::vector<data::ColumnDef> columns;
@@ -113,9 +125,10 @@ void TfrmNahled::LayOut(int rows) {
     top += 13 + 6;
     grNahled.SetBounds({kMargin, top, gridWidth, gridHeight});
     top += gridHeight + 6;
-    // Room for a backup folder's path on two lines.
-    lblZaloha.SetBounds({kMargin, top, gridWidth, 26});
-    top += 26 + kMargin;
+    // Room for the whole backup folder's path, however deep the data folder lies.
+    const int backupHeight = BackupLineLines(lblZaloha.Text().size(), gridWidth) * kLineHeight;
+    lblZaloha.SetBounds({kMargin, top, gridWidth, backupHeight});
+    top += backupHeight + kMargin;
     btnStorno.SetBounds({clientWidth - kMargin - 75, top, 75, 25});
     btnProvest.SetBounds({clientWidth - kMargin - 75 - 6 - 100, top, 100, 25});
     SetBounds({0, 0, clientWidth, top + 25 + kMargin});
