@@ -10,15 +10,19 @@
 
 #include "data/backup/file_store.h"
 #include "data/backup/temporary_file.h"
-#include "data/backup/win32/long_path.h"
 #include "data/file_system.h"
 #include "text/ansi_text.h"
 #include "win32/owners.h"
 #include "win32/system_message.h"
+#include "win32/system_path.h"
 #include "win32/wide_text.h"
 
 namespace backup {
 namespace {
+
+// Every path reaches the system in its extended form, so that a backup nested deep in a data
+// folder can be made and read.
+std::wstring LongPath(const std::string& path) { return win32::SystemPath(win32::Wide(path)); }
 
 using win32::UniqueFile;
 
