@@ -65,12 +65,19 @@ std::string Lines(const std::vector<AnsiString>& lines) {
 
 void Protocol::Begin(const ProtocolHeader& header) {
     file_ = files_.CreateNew(path_);
-    file_->Write(kByteOrderMark +
-                 Lines({Cz("Protokol záměny kódu banky"), Cz("Datum a čas: ") + header.dateTime,
-                        Cz("Složka dat: ") + header.dataPath, Cz("Původní kód: ") + header.oldCode,
-                        Cz("Nový kód: ") + header.newCode, Cz("Název banky: ") + header.bankName,
-                        Cz("Záloha tabulek: ") + (header.backedUp ? Cz("ano") : Cz("ne")), ""}));
-    file_->Flush();
+    try {
+        file_->Write(
+            kByteOrderMark +
+            Lines({Cz("Protokol záměny kódu banky"), Cz("Datum a čas: ") + header.dateTime,
+                   Cz("Složka dat: ") + header.dataPath, Cz("Původní kód: ") + header.oldCode,
+                   Cz("Nový kód: ") + header.newCode, Cz("Název banky: ") + header.bankName,
+                   Cz("Záloha tabulek: ") + (header.backedUp ? Cz("ano") : Cz("ne")), ""}));
+        file_->Flush();
+    } catch (...) {
+        // Closed, so that the run that cannot begin can remove it (Windows keeps an open file).
+        file_.reset();
+        throw;
+    }
 }
 
 void Protocol::Add(const AnsiString& line) {
