@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -132,13 +133,16 @@ class FailingStore : public backup::FileStore {
         Count(Op::Attributes, path);
         inner_.SetTimes(path, times);
     }
+    // A file still open can be neither renamed nor removed, as on Windows, where the stores
+    // open files without sharing their deletion.
     void Rename(const std::string& from, const std::string& to) override {
         Count(Op::Rename, from);
         Check(Fault::Rename, from);
+        if (open_.contains(from)) throw backup::FileError(from, SystemText());
         inner_.Rename(from, to);
     }
     void RemoveFileIfPossible(const std::string& path) override {
-        if (Refused(Op::Delete)) return;
+        if (Refused(Op::Delete) || open_.contains(path)) return;
         inner_.RemoveFileIfPossible(path);
     }
     std::uint64_t FreeSpace(const std::string& folder) override {
@@ -157,7 +161,12 @@ class FailingStore : public backup::FileStore {
     class Reader : public backup::FileReader {
       public:
         Reader(FailingStore& store, std::string path, std::unique_ptr<backup::FileReader> inner)
-            : store_(store), path_(std::move(path)), inner_(std::move(inner)) {}
+            : store_(store), path_(std::move(path)), inner_(std::move(inner)) {
+            store_.open_.insert(path_);
+        }
+        ~Reader() override { store_.open_.erase(store_.open_.find(path_)); }
+        Reader(const Reader&) = delete;
+        Reader& operator=(const Reader&) = delete;
         std::size_t Read(char* buffer, std::size_t size) override {
             store_.Count(Op::Read, path_);
             store_.Check(Fault::Read, path_);
@@ -174,7 +183,12 @@ class FailingStore : public backup::FileStore {
     class Writer : public backup::FileWriter {
       public:
         Writer(FailingStore& store, std::string path, std::unique_ptr<backup::FileWriter> inner)
-            : store_(store), path_(std::move(path)), inner_(std::move(inner)) {}
+            : store_(store), path_(std::move(path)), inner_(std::move(inner)) {
+            store_.open_.insert(path_);
+        }
+        ~Writer() override { store_.open_.erase(store_.open_.find(path_)); }
+        Writer(const Writer&) = delete;
+        Writer& operator=(const Writer&) = delete;
         void Write(std::string_view bytes) override {
             store_.Count(Op::Write, path_);
             store_.Check(Fault::Write, path_);
@@ -227,6 +241,8 @@ class FailingStore : public backup::FileStore {
     std::optional<Armed> armed_;
     std::array<int, kAllOps.size()> calls_{};
     bool fired_ = false;
+    // Paths of the readers and writers not yet closed, once for each.
+    std::multiset<std::string> open_;
 };
 
 }  // namespace test_support
