@@ -141,6 +141,9 @@ class TfrmMain : public ui::Form {
     RunOutcome PreviewAndReplace();
     passes::PassContext MakePassContext(passes::PassObserver& observer);
     bool VazuzClosedIn(const text::AnsiString& dataPath);
+    // The data folder a restore puts tables back into: the folder field's, or Vazuz A3's own when
+    // the field is empty; ending with the separator, empty when neither is known.
+    text::AnsiString RestoreDataFolder();
     void ShowVazuzRunning();
     backup::FileStore& Files();
     text::AnsiString WithTrailingSeparator(const text::AnsiString& folder) const;

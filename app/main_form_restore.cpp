@@ -1,44 +1,30 @@
 // Page 1's "Obnovit ze zálohy…": a run folder's backup put back in place of the present tables.
-#include <algorithm>
 #include <optional>
-#include <vector>
 
 #include "app/main_form.h"
-#include "data/backup/restore.h"
+#include "app/restore_boxes.h"
+#include "data/backup/backup_paths.h"
+#include "data/backup/restore_run.h"
 #include "data/data_folder.h"
 #include "data/file_system.h"
-#include "passes/protocol.h"
 
 namespace app {
 
 using text::AnsiString;
 using text::Cz;
 
-namespace {
-
-AnsiString AgendaTitle(const backup::ManifestAgenda& agenda) {
-    return agenda.name + " (" + agenda.ext + ")";
+AnsiString TfrmMain::RestoreDataFolder() {
+    if (!edtRezovDataPath.Text().empty()) return WithTrailingSeparator(edtRezovDataPath.Text());
+    return ReadDefaultDataPath();
 }
-
-AnsiString Listed(const std::vector<AnsiString>& titles) {
-    if (titles.empty()) return Cz("žádné");
-    AnsiString list;
-    for (const AnsiString& title : titles) {
-        if (!list.empty()) list += ", ";
-        list += title;
-    }
-    return list;
-}
-
-}  // namespace
 
 void TfrmMain::btnObnovitZeZalohyClick() {
-    AnsiString dataFolder = ReadDefaultDataPath();
-    if (dataFolder.empty()) dataFolder = WithTrailingSeparator(edtRezovDataPath.Text());
+    const AnsiString dataFolder = RestoreDataFolder();
     const AnsiString backups = dataFolder + backup::BackupsFolderName();
+    // Where the backups are, whenever they exist at the click: also right after a run.
+    const bool atBackups = !dataFolder.empty() && data::DirectoryExists(backups);
     const std::optional<AnsiString> chosen = App().GetServices().BrowseForFolder(
-        data::DirectoryExists(backups) ? backups
-                                       : data::BrowseStartFolder(dataFolder, lastBrowsedFolder_),
+        atBackups ? backups : data::BrowseStartFolder(dataFolder, lastBrowsedFolder_),
         Cz("Vyberte složku zálohy ve složce Zálohy záměny kódů."));
     if (!chosen) return;
 
@@ -51,14 +37,24 @@ void TfrmMain::btnObnovitZeZalohyClick() {
             ui::MessageKind::Warning, ui::MessageButtons::Ok);
         return;
     }
-    std::vector<AnsiString> titles;
-    for (const backup::ManifestAgenda& agenda : checked.manifest.agendas) {
-        titles.push_back(AgendaTitle(agenda));
+    // Tables go back only into the data folder the wizard works on, and only from its backups.
+    if (!backup::BelongsToDataFolder(checked, dataFolder)) {
+        App().GetServices().ShowMessage(
+            Cz("Vybraná záloha ") + WithTrailingSeparator(*chosen) + Cz(" nepatří ke složce dat ") +
+                dataFolder + Cz(" (byla pořízena pro složku dat ") + checked.manifest.dataPath +
+                Cz("). Obnova nebyla provedena."),
+            ui::MessageKind::Warning, ui::MessageButtons::Ok);
+        return;
     }
-    const AnsiString question =
-        Cz("Tabulky adresáře firem a bankovních účtů agend ") + Listed(titles) +
-        Cz(" budou nahrazeny stavem ze zálohy z ") + checked.manifest.dateTime +
-        Cz(". Změny provedené v nich od té doby budou ztraceny. Chcete pokračovat?");
+    AnsiString question = Cz("Tabulky adresáře firem a bankovních účtů ve složce dat ") +
+                          dataFolder + Cz(" budou nahrazeny stavem ze zálohy z ") +
+                          checked.manifest.dateTime + ":";
+    for (const backup::ManifestAgenda& agenda : checked.manifest.agendas) {
+        question += Cz("\rAgenda ") + agenda.ext + Cz(": v záloze „") + agenda.name +
+                    Cz("“, nyní „") +
+                    data::ReadAgendaName(backup::AgendaFolder(dataFolder, agenda.ext)) + Cz("“");
+    }
+    question += Cz("\rZměny provedené v nich od té doby budou ztraceny. Chcete pokračovat?");
     if (App().GetServices().ShowMessage(question, ui::MessageKind::Warning,
                                         ui::MessageButtons::YesNo) != ui::kAnswerYes) {
         return;
@@ -67,47 +63,8 @@ void TfrmMain::btnObnovitZeZalohyClick() {
         ShowVazuzRunning();
         return;
     }
-
-    const backup::DateTime now = setup_.localTime();
-    const AnsiString aside = backup::AsideFolder(checked.runFolder, now);
-    backup::Manifest asideManifest = checked.manifest;
-    asideManifest.dateTime = backup::FormatDateTime(now);
-    asideManifest.dataPath = checked.dataPath;
-    asideManifest.state = backup::RunState::Completed;
-    asideManifest.files.clear();
-    passes::Protocol protocol(Files(), checked.runFolder + passes::kProtocolName);
-    std::vector<AnsiString> restored;
-    for (const backup::ManifestAgenda& agenda : checked.manifest.agendas) {
-        try {
-            Files().CreateFolders(aside);
-            backup::RestoreAgenda(Files(), checked, agenda.ext, aside, asideManifest);
-        } catch (const backup::FileError& error) {
-            std::vector<AnsiString> rest;
-            for (const AnsiString& title : titles) {
-                if (std::find(restored.begin(), restored.end(), title) == restored.end()) {
-                    rest.push_back(title);
-                }
-            }
-            const std::vector<AnsiString> lines = {
-                Cz("Obnova ze zálohy se nezdařila: ") + error.what() + ".",
-                Cz("Obnoveny byly agendy: ") + Listed(restored),
-                Cz("Neobnoveny zůstaly agendy: ") + Listed(rest)};
-            std::vector<AnsiString> note = {Cz("Obnova ze zálohy ") + backup::FormatDateTime(now)};
-            note.insert(note.end(), lines.begin(), lines.end());
-            protocol.Note(note);
-            const AnsiString message = lines[0] + "\r" + lines[1] + "\r" + lines[2];
-            App().GetServices().ShowMessage(message, ui::MessageKind::Error,
-                                            ui::MessageButtons::Ok);
-            return;
-        }
-        restored.push_back(AgendaTitle(agenda));
-    }
-    protocol.Note({Cz("Obnova ze zálohy ") + backup::FormatDateTime(now) +
-                       Cz(": obnoveny agendy ") + Listed(restored) + ".",
-                   Cz("Předchozí stav tabulek je ve složce ") + aside});
-    App().GetServices().ShowMessage(Cz("Tabulky byly obnoveny ze zálohy. Doporučujeme v programu "
-                                       "Vazuz A3 provést reindexaci obnovených agend."),
-                                    ui::MessageKind::Information, ui::MessageButtons::Ok);
+    RestoreBoxes boxes(App(), Files(), checked, dataFolder);
+    backup::RestoreBackup(Files(), checked, setup_.localTime(), boxes);
 }
 
 }  // namespace app

@@ -270,21 +270,24 @@ TEST_F(RestoreTest, RestoreBringsBackTheTablesAndMovesThePresentOnesAside) {
     EXPECT_EQ(services.browseStarts[0], text::Cz(folder.DataPath() + "Zálohy záměny kódů"));
     EXPECT_EQ(services.browsePrompts[0],
               text::Cz("Vyberte složku zálohy ve složce Zálohy záměny kódů."));
-    // The agendas in the order of the list.
+    // The agendas in the order of the list, by their names in the backup and now.
     std::string agendas;
+    std::string names;
     for (const std::string& ext : ListedExts()) {
-        agendas += (agendas.empty() ? "" : ", ") + std::string(ext == "001" ? "Alfa" : "Beta") +
-                   " (" + ext + ")";
+        const std::string name = ext == "001" ? "Alfa" : "Beta";
+        agendas += (agendas.empty() ? "" : ", ") + name + " (" + ext + ")";
+        names += "\rAgenda " + ext + ": v záloze „" + name + "“, nyní „" + name + "“";
     }
+    const std::string aside = runFolderBelow + "/Stav před obnovou 2026-12-13 04.45.15";
     const std::vector<std::string> expected = {
-        "Warning YesNo: Tabulky adresáře firem a bankovních účtů agend " + agendas +
-            " budou nahrazeny stavem ze zálohy z 2026-12-13 04.30.15. Změny provedené v nich od "
-            "té doby budou ztraceny. Chcete pokračovat?",
-        "Information OK: Tabulky byly obnoveny ze zálohy. Doporučujeme v programu Vazuz A3 "
-        "provést reindexaci obnovených agend."};
+        "Warning YesNo: Tabulky adresáře firem a bankovních účtů ve složce dat " +
+            folder.DataPath() + " budou nahrazeny stavem ze zálohy z 2026-12-13 04.30.15:" + names +
+            "\rZměny provedené v nich od té doby budou ztraceny. Chcete pokračovat?",
+        "Information OK: Tabulky byly obnoveny ze zálohy do složky dat " + folder.DataPath() +
+            ".\rPředchozí stav tabulek je ve složce " + folder.DataPath() + aside +
+            "/\rDoporučujeme v programu Vazuz A3 provést reindexaci obnovených agend."};
     EXPECT_EQ(MessageLog(), expected);
     EXPECT_EQ(Bytes(), before);
-    const std::string aside = runFolderBelow + "/Stav před obnovou 2026-12-13 04.45.15";
     EXPECT_EQ(engine::ReadSystemFile(folder.Native(aside + "/Agenda.001/ADRESARF.IDX")),
               std::optional<std::string>("index"));
     const std::string protocol =
@@ -324,7 +327,10 @@ TEST_F(RestoreTest, RestoreThatFailsSaysWhichAgendasAreBackAndLosesNothing) {
     const std::string error = MessageLog()[1];
     EXPECT_TRUE(error.starts_with("Error OK: Obnova ze zálohy se nezdařila: ")) << error;
     EXPECT_TRUE(error.ends_with(": Přístup byl odepřen.\rObnoveny byly agendy: " + title(exts[0]) +
-                                "\rNeobnoveny zůstaly agendy: " + title(exts[1])))
+                                "\rNeobnoveny zůstaly agendy: " + title(exts[1]) +
+                                "\rSložka dat: " + folder.DataPath() +
+                                "\rPředchozí stav tabulek je ve složce " + runFolder +
+                                "Stav před obnovou 2026-12-13 04.45.15/"))
         << error;
     // The first agenda is back as before the run, the second whole as the run left it.
     for (const auto& [path, bytes] : Bytes()) {
