@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "data/backup/backup_paths.h"
 #include "data/backup/table_backup.h"
@@ -104,13 +105,13 @@ std::string_view TrimIniBlanks(std::string_view s) {
 
 // As the INI reader hands a value back: up to a NUL, blanks trimmed, one pair of matching quotes
 // dropped.
-std::string IniValueOf(std::string_view raw) {
+std::string_view IniValueOf(std::string_view raw) {
     std::string_view value = TrimIniBlanks(raw.substr(0, raw.find('\0')));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
     }
-    return std::string(value);
+    return value;
 }
 
 // A file with the UTF-16 LE byte-order mark is read as Unicode, as the INI reader reads it; an
@@ -131,41 +132,81 @@ std::string FromUtf16Le(std::string_view bytes) {
     throw InvalidBackup(Garbled(detail));
 }
 
-// The manifest's sections and keys, read in one pass with the rules of data::ReadIniString, so
-// that a manifest of any size reads in time linear in its size. Where the INI reader would take
-// the first of two entries of the same name, the manifest is refused: a restore must not guess
-// which of them was meant.
-class Ini {
+// Names compare as text::AnsiSameText compares them, which on Windows asks the system for every
+// name. A name looked up as it is written is found without that: the same text is the same name.
+// The values are views into the text that the caller keeps.
+class Names {
   public:
-    explicit Ini(std::string_view bytes) {
-        if (bytes.starts_with("\xFF\xFE")) {
-            Parse(FromUtf16Le(bytes.substr(2)));
-        } else {
-            if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-            Parse(bytes);
-        }
+    // False when the set holds the name already, in any letter case.
+    bool Add(std::string_view name, std::optional<std::string_view> value = {}) {
+        const auto [added, isNew] = byKey_.try_emplace(text::SameTextKey(name), value);
+        if (isNew) asWritten_.emplace(name, &added->second);
+        return isNew;
     }
 
-    // The value, or none when the key is missing or written without "=".
-    const std::string* Find(std::string_view section, std::string_view key) const {
-        const auto keys = sections_.find(text::SameTextKey(section));
-        if (keys == sections_.end()) return nullptr;
-        const auto value = keys->second.find(text::SameTextKey(key));
-        if (value == keys->second.end() || !value->second) return nullptr;
-        return &*value->second;
+    // What was added with the name, or none.
+    const std::optional<std::string_view>* Find(std::string_view name) const {
+        const auto written = asWritten_.find(std::string(name));
+        if (written != asWritten_.end()) return written->second;
+        const auto byKey = byKey_.find(text::SameTextKey(name));
+        return byKey == byKey_.end() ? nullptr : &byKey->second;
     }
-    const std::string& Required(const std::string& key) const {
-        const std::string* value = Find(kSection, key);
-        if (!value) MissingKey(key);
-        return *value;
+    bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+
+  private:
+    // By text::SameTextKey; the addresses of the values stay as the map grows.
+    std::unordered_map<std::string, std::optional<std::string_view>> byKey_;
+    std::unordered_map<std::string, const std::optional<std::string_view>*> asWritten_;
+};
+
+// One section of the manifest: its keys with their values; a key written without "=" has none.
+class IniSection {
+  public:
+    // The value, or none when the key is missing or written without "=".
+    std::optional<std::string_view> Find(std::string_view key) const {
+        const std::optional<std::string_view>* value = keys_.Find(key);
+        return value ? *value : std::nullopt;
+    }
+    // False when the section has the key already.
+    bool Add(std::string_view key, std::optional<std::string_view> value) {
+        return keys_.Add(key, value);
     }
 
   private:
-    // Key -> value; a key written without "=" has none.
-    using Keys = std::unordered_map<std::string, std::optional<std::string>>;
+    Names keys_;
+};
 
+// The manifest's sections, read in one pass with the rules of data::ReadIniString, so that a
+// manifest of any size reads in time linear in its size. Where the INI reader would take the first
+// of two entries of the same name, the manifest is refused: a restore must not guess which of them
+// was meant.
+class Ini {
+  public:
+    explicit Ini(std::string bytes) {
+        std::string_view text;
+        if (bytes.starts_with("\xFF\xFE")) {
+            text_ = FromUtf16Le(std::string_view(bytes).substr(2));
+            text = text_;
+        } else {
+            text_ = std::move(bytes);
+            text = text_;
+            if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+        }
+        Parse(text);
+    }
+    // The sections' values are views into the text.
+    Ini(const Ini&) = delete;
+    Ini& operator=(const Ini&) = delete;
+
+    // The section, empty when the file has none of that name.
+    const IniSection& Section(std::string_view name) const {
+        const auto section = sections_.find(text::SameTextKey(name));
+        return section == sections_.end() ? none_ : section->second;
+    }
+
+  private:
     void Parse(std::string_view bytes) {
-        Keys* keys = nullptr;
+        IniSection* section = nullptr;
         std::string_view sectionName;
         size_t pos = 0;
         while (pos < bytes.size()) {
@@ -180,16 +221,16 @@ class Ini {
                 sectionName = TrimIniBlanks(line.substr(1, close - 1));
                 const auto [added, isNew] = sections_.try_emplace(text::SameTextKey(sectionName));
                 if (!isNew) Twice(text::Cz("oddíl ") + std::string(sectionName));
-                keys = &added->second;
+                section = &added->second;
                 continue;
             }
             const size_t equals = line.find('=');
             const std::string_view key = TrimIniBlanks(line.substr(0, equals));
             // Lines before the first section, and keys no lookup can name, are read by no one.
-            if (!keys || key.empty()) continue;
-            std::optional<std::string> value;
+            if (!section || key.empty()) continue;
+            std::optional<std::string_view> value;
             if (equals != std::string_view::npos) value = IniValueOf(line.substr(equals + 1));
-            if (!keys->try_emplace(text::SameTextKey(key), std::move(value)).second) {
+            if (!section->Add(key, value)) {
                 std::string what = text::Cz("údaj ");
                 what += key;
                 what += text::Cz(" v oddílu ");
@@ -199,20 +240,26 @@ class Ini {
         }
     }
 
-    // Section -> its keys, both by text::SameTextKey.
-    std::unordered_map<std::string, Keys> sections_;
+    // The file in Windows-1250.
+    std::string text_;
+    // By text::SameTextKey of the name.
+    std::unordered_map<std::string, IniSection> sections_;
+    IniSection none_;
 };
 
-ManifestAgenda ParseAgenda(const std::string& line, int number) {
-    const size_t bar = line.find('|');
-    if (bar == std::string::npos || bar == 0) BadLine(number, kAgendas);
-    return ManifestAgenda{line.substr(0, bar), line.substr(bar + 1)};
+std::string Required(const IniSection& section, const std::string& key) {
+    const std::optional<std::string_view> value = section.Find(key);
+    if (!value) MissingKey(key);
+    return std::string(*value);
 }
 
-// The agendas listed so far, by text::SameTextKey of their extension.
-using AgendaKeys = std::unordered_set<std::string>;
+ManifestAgenda ParseAgenda(std::string_view line, int number) {
+    const size_t bar = line.find('|');
+    if (bar == std::string::npos || bar == 0) BadLine(number, kAgendas);
+    return ManifestAgenda{std::string(line.substr(0, bar)), std::string(line.substr(bar + 1))};
+}
 
-BackedUpFile ParseFile(const std::string& line, int number, const AgendaKeys& agendas) {
+BackedUpFile ParseFile(std::string_view line, int number, const Names& agendas) {
     const size_t digestBar = line.rfind('|');
     const size_t sizeBar = digestBar == std::string::npos || digestBar == 0
                                ? std::string::npos
@@ -221,11 +268,10 @@ BackedUpFile ParseFile(const std::string& line, int number, const AgendaKeys& ag
     BackedUpFile file;
     file.relative = line.substr(0, sizeBar);
     file.sha256 = line.substr(digestBar + 1);
-    const std::string_view size =
-        std::string_view(line).substr(sizeBar + 1, digestBar - sizeBar - 1);
+    const std::string_view size = line.substr(sizeBar + 1, digestBar - sizeBar - 1);
     const std::optional<AgendaFile> parts = SplitRelativePath(file.relative);
-    if (!parts || !agendas.contains(text::SameTextKey(parts->ext)) ||
-        !IsAgendaTableFile(parts->name) || !ParseSize(size, file.size) || !IsDigest(file.sha256)) {
+    if (!parts || !agendas.Contains(parts->ext) || !IsAgendaTableFile(parts->name) ||
+        !ParseSize(size, file.size) || !IsDigest(file.sha256)) {
         BadLine(number, kFiles);
     }
     return file;
@@ -292,15 +338,16 @@ Manifest ReadManifest(FileStore& files, const std::string& runFolder) {
         reason += error.SystemText();
         throw InvalidBackup(reason);
     }
-    const Ini ini(bytes);
+    const Ini ini(std::move(bytes));
+    const IniSection& run = ini.Section(kSection);
 
     Manifest manifest;
-    manifest.dateTime = ini.Required("Datum");
-    manifest.dataPath = ini.Required("DataPath");
-    manifest.oldCode = ini.Required("PuvodniKod");
-    manifest.newCode = ini.Required("NovyKod");
-    manifest.bankName = ini.Required("NazevBanky");
-    const std::string& state = ini.Required("Stav");
+    manifest.dateTime = Required(run, "Datum");
+    manifest.dataPath = Required(run, "DataPath");
+    manifest.oldCode = Required(run, "PuvodniKod");
+    manifest.newCode = Required(run, "NovyKod");
+    manifest.bankName = Required(run, "NazevBanky");
+    const std::string state = Required(run, "Stav");
     bool known = false;
     for (const RunState each : {RunState::Running, RunState::Completed, RunState::Stopped}) {
         if (state == StateText(each)) {
@@ -313,19 +360,22 @@ Manifest ReadManifest(FileStore& files, const std::string& runFolder) {
         detail += state;
         throw InvalidBackup(Garbled(detail));
     }
-    AgendaKeys agendas;
+    // By extension, which names a folder: in any letter case the same one.
+    Names agendas;
+    const IniSection& agendaLines = ini.Section(kAgendas);
     for (int number = 1;; ++number) {
-        const std::string* line = ini.Find(kAgendas, std::to_string(number));
+        const std::optional<std::string_view> line = agendaLines.Find(std::to_string(number));
         if (!line) break;
         manifest.agendas.push_back(ParseAgenda(*line, number));
-        if (!agendas.insert(text::SameTextKey(manifest.agendas.back().ext)).second) {
+        if (!agendas.Add(manifest.agendas.back().ext)) {
             Twice(text::Cz("agenda ") + manifest.agendas.back().ext + text::Cz(" uvedena"));
         }
     }
     // Windows names files regardless of case, so "adresarf.dat" is the file "ADRESARF.DAT".
     std::unordered_set<std::string> relatives;
+    const IniSection& fileLines = ini.Section(kFiles);
     for (int number = 1;; ++number) {
-        const std::string* line = ini.Find(kFiles, std::to_string(number));
+        const std::optional<std::string_view> line = fileLines.Find(std::to_string(number));
         if (!line) break;
         manifest.files.push_back(ParseFile(*line, number, agendas));
         if (!relatives.insert(text::SameTextKey(manifest.files.back().relative)).second) {
