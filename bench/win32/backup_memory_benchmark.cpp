@@ -3,8 +3,6 @@
 // stream in fixed chunks, so the peak must not grow with the tables' size.
 // Usage: backup_memory_benchmark [MEGABYTES]   (the tables' total size, 1024 by default)
 #include <windows.h>
-// After windows.h, whose types it uses.
-#include <psapi.h>
 
 #include <chrono>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/win32/peak_memory.h"
 #include "bench/win32/sized_tables.h"
 #include "data/backup/file_store.h"
 #include "data/backup/run_folder.h"
@@ -22,34 +21,8 @@
 
 namespace {
 
-constexpr double kMegabyte = 1024.0 * 1024.0;
+using bench::kMegabyte;
 constexpr double kTargetMegabytes = 64.0;
-
-struct Peaks {
-    double pagefile = 0;
-    double workingSet = 0;
-};
-
-Peaks PeakMemory() {
-    PROCESS_MEMORY_COUNTERS counters{};
-    counters.cb = sizeof counters;
-    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return {};
-    return Peaks{counters.PeakPagefileUsage / kMegabyte, counters.PeakWorkingSetSize / kMegabyte};
-}
-
-// Four agendas; in each, the address book takes five eighths of the agenda's share, the bank
-// accounts a quarter and the index the rest.
-std::vector<bench::SizedFile> Tables(std::uint64_t total) {
-    const std::uint64_t agenda = total / 4;
-    std::vector<bench::SizedFile> files;
-    for (const wchar_t* ext : {L"001", L"002", L"003", L"004"}) {
-        const std::wstring folder = std::wstring(L"AGENDA.") + ext + L"\\";
-        files.push_back({folder + L"ADRESARF.DAT", agenda * 5 / 8});
-        files.push_back({folder + L"ADUCBAN.DAT", agenda / 4});
-        files.push_back({folder + L"ADRESARF.IDX", agenda - agenda * 5 / 8 - agenda / 4});
-    }
-    return files;
-}
 
 backup::DateTime Now() {
     SYSTEMTIME now{};
@@ -59,19 +32,19 @@ backup::DateTime Now() {
 
 void Measure(std::uint64_t total) {
     const bench::TemporaryFolder folder(L"backup-memory-benchmark");
-    const std::vector<bench::SizedFile> tables = Tables(total);
+    const std::vector<bench::SizedFile> tables = bench::FourAgendaTables(total);
     bench::MakeSizedFiles(folder.Path(), tables);
     const std::string dataPath = win32::Ansi(folder.Path().wstring()) + data::kPathSeparator;
 
     backup::FileStore& files = backup::SystemFileStore();
     const std::string runFolder = backup::PlanRunFolder(files, dataPath, Now(), "6100", "5500");
     backup::CreateRunFolder(files, runFolder);
-    const Peaks before = PeakMemory();
+    const bench::Peaks before = bench::PeakMemory();
     const auto start = std::chrono::steady_clock::now();
     const std::vector<backup::BackedUpFile> copied =
-        backup::BackUpTables(files, dataPath, runFolder, {"001", "002", "003", "004"});
+        backup::BackUpTables(files, dataPath, runFolder, bench::kFourAgendas);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    const Peaks after = PeakMemory();
+    const bench::Peaks after = bench::PeakMemory();
 
     std::uint64_t bytes = 0;
     for (const backup::BackedUpFile& file : copied) bytes += file.size;

@@ -31,6 +31,18 @@ void MakeFile(const std::filesystem::path& path, std::uint64_t size) {
 
 }  // namespace
 
+std::vector<SizedFile> FourAgendaTables(std::uint64_t total) {
+    const std::uint64_t agenda = total / kFourAgendas.size();
+    std::vector<SizedFile> files;
+    for (const std::string& ext : kFourAgendas) {
+        const std::wstring folder = L"AGENDA." + std::wstring(ext.begin(), ext.end()) + L"\\";
+        files.push_back({folder + L"ADRESARF.DAT", agenda * 5 / 8});
+        files.push_back({folder + L"ADUCBAN.DAT", agenda / 4});
+        files.push_back({folder + L"ADRESARF.IDX", agenda - agenda * 5 / 8 - agenda / 4});
+    }
+    return files;
+}
+
 void MakeSizedFiles(const std::filesystem::path& dataFolder, const std::vector<SizedFile>& files) {
     for (const SizedFile& file : files) {
         const std::filesystem::path path = dataFolder / file.relative;

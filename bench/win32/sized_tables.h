@@ -15,6 +15,13 @@ struct SizedFile {
     std::uint64_t size = 0;
 };
 
+// The extensions of the agendas FourAgendaTables fills.
+inline const std::vector<std::string> kFourAgendas = {"001", "002", "003", "004"};
+
+// Tables of `total` bytes in all, in four agendas; in each, the address book takes five eighths
+// of the agenda's share, the bank accounts a quarter and the index the rest.
+std::vector<SizedFile> FourAgendaTables(std::uint64_t total);
+
 // Makes every file with its folders; std::runtime_error when the system refuses.
 void MakeSizedFiles(const std::filesystem::path& dataFolder, const std::vector<SizedFile>& files);
 

@@ -3,16 +3,19 @@
 //   [Agendy]   1=ext|company name, 2=..., numbered from 1 without a gap
 //   [Soubory]  1=relative path|size|SHA-256, 2=...
 // A company name may hold "|": an agenda line splits at its first "|" (an extension never holds
-// one), a file line at its last two (neither does a size nor a digest).
+// one), a file line at its last two (neither does a size nor a digest). No section, key, agenda
+// or file appears twice.
 #include "data/backup/manifest.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "data/backup/backup_paths.h"
 #include "data/backup/table_backup.h"
-#include "data/file_system.h"
-#include "data/ini_reader.h"
 #include "text/ansi_text.h"
 
 namespace backup {
@@ -21,10 +24,6 @@ namespace {
 constexpr char kSection[] = "Zamena";
 constexpr char kAgendas[] = "Agendy";
 constexpr char kFiles[] = "Soubory";
-
-// The reader splits lines at CR and LF, so no value it returns holds one: this default tells a
-// missing key from any value.
-const std::string kMissing = "\n";
 
 bool IsBlankOrQuote(char c) {
     return static_cast<unsigned char>(c) <= ' ' || c == '\x1A' || c == '"' || c == '\'';
@@ -94,32 +93,173 @@ bool IsDigest(std::string_view digest) {
            digest.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-class Reader {
-  public:
-    explicit Reader(std::string bytes) : bytes_(std::move(bytes)) {}
+// The blanks that the INI reader strips around names and values; 0x1A is the old end-of-file
+// mark.
+bool IsIniBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
 
-    // The value, or kMissing.
-    std::string Find(const std::string& section, const std::string& key) const {
-        return data::ReadIniStringFromBytes(bytes_, section, key, kMissing);
+std::string_view TrimIniBlanks(std::string_view s) {
+    while (!s.empty() && IsIniBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsIniBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// As the INI reader hands a value back: up to a NUL, blanks trimmed, one pair of matching quotes
+// dropped.
+std::string_view IniValueOf(std::string_view raw) {
+    std::string_view value = TrimIniBlanks(raw.substr(0, raw.find('\0')));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
     }
-    std::string Required(const std::string& key) const {
-        std::string value = Find(kSection, key);
-        if (value == kMissing) MissingKey(key);
-        return value;
+    return value;
+}
+
+// A file with the UTF-16 LE byte-order mark is read as Unicode, as the INI reader reads it; an
+// odd last byte is no character and is dropped.
+std::string FromUtf16Le(std::string_view bytes) {
+    std::u16string wide(bytes.size() / 2, u'\0');
+    for (size_t i = 0; i < wide.size(); ++i) {
+        wide[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                        static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    }
+    return text::FromUtf16(wide);
+}
+
+[[noreturn]] void Twice(const std::string& what) {
+    std::string detail = text::Cz("je ");
+    detail += what;
+    detail += text::Cz(" dvakrát");
+    throw InvalidBackup(Garbled(detail));
+}
+
+// Names compare as text::AnsiSameText compares them, which on Windows asks the system for every
+// name. A name looked up as it is written is found without that: the same text is the same name.
+// The values are views into the text that the caller keeps.
+class Names {
+  public:
+    // False when the set holds the name already, in any letter case.
+    bool Add(std::string_view name, std::optional<std::string_view> value = {}) {
+        const auto [added, isNew] = byKey_.try_emplace(text::SameTextKey(name), value);
+        if (isNew) asWritten_.emplace(name, &added->second);
+        return isNew;
+    }
+
+    // What was added with the name, or none.
+    const std::optional<std::string_view>* Find(std::string_view name) const {
+        const auto written = asWritten_.find(std::string(name));
+        if (written != asWritten_.end()) return written->second;
+        const auto byKey = byKey_.find(text::SameTextKey(name));
+        return byKey == byKey_.end() ? nullptr : &byKey->second;
+    }
+    bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+
+  private:
+    // By text::SameTextKey; the addresses of the values stay as the map grows.
+    std::unordered_map<std::string, std::optional<std::string_view>> byKey_;
+    std::unordered_map<std::string, const std::optional<std::string_view>*> asWritten_;
+};
+
+// One section of the manifest: its keys with their values; a key written without "=" has none.
+class IniSection {
+  public:
+    // The value, or none when the key is missing or written without "=".
+    std::optional<std::string_view> Find(std::string_view key) const {
+        const std::optional<std::string_view>* value = keys_.Find(key);
+        return value ? *value : std::nullopt;
+    }
+    // False when the section has the key already.
+    bool Add(std::string_view key, std::optional<std::string_view> value) {
+        return keys_.Add(key, value);
     }
 
   private:
-    std::string bytes_;
+    Names keys_;
 };
 
-ManifestAgenda ParseAgenda(const std::string& line, int number) {
-    const size_t bar = line.find('|');
-    if (bar == std::string::npos || bar == 0) BadLine(number, kAgendas);
-    return ManifestAgenda{line.substr(0, bar), line.substr(bar + 1)};
+// The manifest's sections, read in one pass with the rules of data::ReadIniString, so that a
+// manifest of any size reads in time linear in its size. Where the INI reader would take the first
+// of two entries of the same name, the manifest is refused: a restore must not guess which of them
+// was meant.
+class Ini {
+  public:
+    explicit Ini(std::string bytes) {
+        std::string_view text;
+        if (bytes.starts_with("\xFF\xFE")) {
+            text_ = FromUtf16Le(std::string_view(bytes).substr(2));
+            text = text_;
+        } else {
+            text_ = std::move(bytes);
+            text = text_;
+            if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+        }
+        Parse(text);
+    }
+    // The sections' values are views into the text.
+    Ini(const Ini&) = delete;
+    Ini& operator=(const Ini&) = delete;
+
+    // The section, empty when the file has none of that name.
+    const IniSection& Section(std::string_view name) const {
+        const auto section = sections_.find(text::SameTextKey(name));
+        return section == sections_.end() ? none_ : section->second;
+    }
+
+  private:
+    void Parse(std::string_view bytes) {
+        IniSection* section = nullptr;
+        std::string_view sectionName;
+        size_t pos = 0;
+        while (pos < bytes.size()) {
+            size_t end = bytes.find_first_of("\r\n", pos);
+            if (end == std::string_view::npos) end = bytes.size();
+            const std::string_view line = TrimIniBlanks(bytes.substr(pos, end - pos));
+            pos = end + 1;
+            if (line.empty() || line.front() == ';') continue;
+            if (line.front() == '[') {
+                const size_t close = line.rfind(']');
+                if (close == std::string_view::npos) continue;
+                sectionName = TrimIniBlanks(line.substr(1, close - 1));
+                const auto [added, isNew] = sections_.try_emplace(text::SameTextKey(sectionName));
+                if (!isNew) Twice(text::Cz("oddíl ") + std::string(sectionName));
+                section = &added->second;
+                continue;
+            }
+            const size_t equals = line.find('=');
+            const std::string_view key = TrimIniBlanks(line.substr(0, equals));
+            // Lines before the first section, and keys no lookup can name, are read by no one.
+            if (!section || key.empty()) continue;
+            std::optional<std::string_view> value;
+            if (equals != std::string_view::npos) value = IniValueOf(line.substr(equals + 1));
+            if (!section->Add(key, value)) {
+                std::string what = text::Cz("údaj ");
+                what += key;
+                what += text::Cz(" v oddílu ");
+                what += sectionName;
+                Twice(what);
+            }
+        }
+    }
+
+    // The file in Windows-1250.
+    std::string text_;
+    // By text::SameTextKey of the name.
+    std::unordered_map<std::string, IniSection> sections_;
+    IniSection none_;
+};
+
+std::string Required(const IniSection& section, const std::string& key) {
+    const std::optional<std::string_view> value = section.Find(key);
+    if (!value) MissingKey(key);
+    return std::string(*value);
 }
 
-BackedUpFile ParseFile(const std::string& line, int number,
-                       const std::vector<ManifestAgenda>& agendas) {
+ManifestAgenda ParseAgenda(std::string_view line, int number) {
+    const size_t bar = line.find('|');
+    if (bar == std::string::npos || bar == 0) BadLine(number, kAgendas);
+    return ManifestAgenda{std::string(line.substr(0, bar)), std::string(line.substr(bar + 1))};
+}
+
+BackedUpFile ParseFile(std::string_view line, int number, const Names& agendas) {
     const size_t digestBar = line.rfind('|');
     const size_t sizeBar = digestBar == std::string::npos || digestBar == 0
                                ? std::string::npos
@@ -128,15 +268,10 @@ BackedUpFile ParseFile(const std::string& line, int number,
     BackedUpFile file;
     file.relative = line.substr(0, sizeBar);
     file.sha256 = line.substr(digestBar + 1);
-    const std::string_view size =
-        std::string_view(line).substr(sizeBar + 1, digestBar - sizeBar - 1);
+    const std::string_view size = line.substr(sizeBar + 1, digestBar - sizeBar - 1);
     const std::optional<AgendaFile> parts = SplitRelativePath(file.relative);
-    bool listed = false;
-    for (const ManifestAgenda& agenda : agendas) {
-        listed = listed || (parts && text::AnsiSameText(agenda.ext, parts->ext));
-    }
-    if (!listed || !IsAgendaTableFile(parts->name) || !ParseSize(size, file.size) ||
-        !IsDigest(file.sha256)) {
+    if (!parts || !agendas.Contains(parts->ext) || !IsAgendaTableFile(parts->name) ||
+        !ParseSize(size, file.size) || !IsDigest(file.sha256)) {
         BadLine(number, kFiles);
     }
     return file;
@@ -203,15 +338,16 @@ Manifest ReadManifest(FileStore& files, const std::string& runFolder) {
         reason += error.SystemText();
         throw InvalidBackup(reason);
     }
-    const Reader ini(std::move(bytes));
+    const Ini ini(std::move(bytes));
+    const IniSection& run = ini.Section(kSection);
 
     Manifest manifest;
-    manifest.dateTime = ini.Required("Datum");
-    manifest.dataPath = ini.Required("DataPath");
-    manifest.oldCode = ini.Required("PuvodniKod");
-    manifest.newCode = ini.Required("NovyKod");
-    manifest.bankName = ini.Required("NazevBanky");
-    const std::string state = ini.Required("Stav");
+    manifest.dateTime = Required(run, "Datum");
+    manifest.dataPath = Required(run, "DataPath");
+    manifest.oldCode = Required(run, "PuvodniKod");
+    manifest.newCode = Required(run, "NovyKod");
+    manifest.bankName = Required(run, "NazevBanky");
+    const std::string state = Required(run, "Stav");
     bool known = false;
     for (const RunState each : {RunState::Running, RunState::Completed, RunState::Stopped}) {
         if (state == StateText(each)) {
@@ -224,15 +360,27 @@ Manifest ReadManifest(FileStore& files, const std::string& runFolder) {
         detail += state;
         throw InvalidBackup(Garbled(detail));
     }
+    // By extension, which names a folder: in any letter case the same one.
+    Names agendas;
+    const IniSection& agendaLines = ini.Section(kAgendas);
     for (int number = 1;; ++number) {
-        const std::string line = ini.Find(kAgendas, std::to_string(number));
-        if (line == kMissing) break;
-        manifest.agendas.push_back(ParseAgenda(line, number));
+        const std::optional<std::string_view> line = agendaLines.Find(std::to_string(number));
+        if (!line) break;
+        manifest.agendas.push_back(ParseAgenda(*line, number));
+        if (!agendas.Add(manifest.agendas.back().ext)) {
+            Twice(text::Cz("agenda ") + manifest.agendas.back().ext + text::Cz(" uvedena"));
+        }
     }
+    // Windows names files regardless of case, so "adresarf.dat" is the file "ADRESARF.DAT".
+    std::unordered_set<std::string> relatives;
+    const IniSection& fileLines = ini.Section(kFiles);
     for (int number = 1;; ++number) {
-        const std::string line = ini.Find(kFiles, std::to_string(number));
-        if (line == kMissing) break;
-        manifest.files.push_back(ParseFile(line, number, manifest.agendas));
+        const std::optional<std::string_view> line = fileLines.Find(std::to_string(number));
+        if (!line) break;
+        manifest.files.push_back(ParseFile(*line, number, agendas));
+        if (!relatives.insert(text::SameTextKey(manifest.files.back().relative)).second) {
+            Twice(text::Cz("soubor ") + manifest.files.back().relative + text::Cz(" uveden"));
+        }
     }
     return manifest;
 }

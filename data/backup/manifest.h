@@ -53,7 +53,8 @@ inline constexpr char kManifestName[] = "zaloha.ini";
 // Writes the manifest into the run folder (ending with the separator). FileError on failure.
 void WriteManifest(FileStore& files, const std::string& runFolder, const Manifest& manifest);
 
-// Reads a run folder's manifest. InvalidBackup when it is missing or garbled.
+// Reads a run folder's manifest, in time linear in its size. InvalidBackup when it is missing or
+// garbled, or lists a section, key, agenda or file twice.
 Manifest ReadManifest(FileStore& files, const std::string& runFolder);
 
 // Why a folder is no backup that can be restored: a Czech reason, without a full stop, such as

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "data/ini_reader.h"
@@ -9,6 +10,8 @@
 #include "text/ansi_text.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 const std::string kDigestA(64, 'a');
 const std::string kDigest = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
@@ -101,6 +104,72 @@ TEST_F(ManifestTest, NamesTheStatesInCzechAndReadsThemBack) {
     }
 }
 
+// Forms of the same manifest that the INI reader takes alike: as a user's editor may save it.
+TEST_F(ManifestTest, ReadsAnyFormOfTheFileTheSame) {
+    const struct {
+        const char* what;
+        std::string (*form)(const std::string& bytes);
+    } cases[] = {
+        {"UTF-16 with its byte-order mark",
+         [](const std::string& bytes) {
+             std::string utf16 = "\xFF\xFE";
+             for (const char16_t c : text::ToUtf16(bytes)) {
+                 utf16 += static_cast<char>(c & 0xFF);
+                 utf16 += static_cast<char>(c >> 8);
+             }
+             return utf16;
+         }},
+        {"LF lines",
+         [](const std::string& bytes) {
+             return std::regex_replace(bytes, std::regex("\r\n"), "\n");
+         }},
+        {"CR lines",
+         [](const std::string& bytes) {
+             return std::regex_replace(bytes, std::regex("\r\n"), "\r");
+         }},
+        {"blanks, comments and other letters",
+         [](const std::string& bytes) {
+             std::string out = std::regex_replace(bytes, std::regex("\\[Soubory\\]"),
+                                                  "; soubory\r\n[ sOUBORY ]\t");
+             return std::regex_replace(out, std::regex("\r\n(Datum|\\d+)="), "\r\n  $1 =");
+         }},
+    };
+    const backup::Manifest written = Sample();
+    backup::WriteManifest(files_, DataPath(), written);
+    const std::string windows1250 = Read("zaloha.ini");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = c.form(windows1250);
+        ASSERT_NE(bytes, windows1250);
+        Write("zaloha.ini", bytes);
+        ExpectSame(backup::ReadManifest(files_, DataPath()), written);
+    }
+}
+
+// A value reads as data::ReadIniString reads it: blanks and one pair of matching quotes around it
+// stripped, up to a NUL.
+TEST_F(ManifestTest, ReadsValuesAsTheIniReaderDoes) {
+    const struct {
+        std::string line;
+        std::string value;
+    } cases[] = {
+        {"NazevBanky=  Banka  ", "Banka"}, {"NazevBanky=\t\"  Banka  \" \x1A", "  Banka  "},
+        {"NazevBanky='Banka'", "Banka"},   {"NazevBanky=\"Banka'", "\"Banka'"},
+        {"NazevBanky=\"", "\""},           {"NazevBanky=Banka\0 zbytek"s, "Banka"},
+        {"NazevBanky=a=b", "a=b"},         {" nazevbanky \v=", ""},
+    };
+    const std::string before =
+        "[Zamena]\r\nDatum=1\r\nDataPath=C:\\DATA\\\r\nPuvodniKod=6100\r\nNovyKod=5500\r\n";
+    const std::string after = text::Cz("\r\nStav=dokončeno\r\n");
+    for (const auto& c : cases) {
+        const std::string bytes = before + c.line + after;
+        Write("zaloha.ini", bytes);
+        EXPECT_EQ(backup::ReadManifest(files_, DataPath()).bankName, c.value) << c.line;
+        EXPECT_EQ(data::ReadIniStringFromBytes(bytes, "Zamena", "NazevBanky", "?"), c.value)
+            << c.line;
+    }
+}
+
 TEST_F(ManifestTest, RefusesAMissingOrGarbledManifest) {
     const std::string run = text::Cz(
         "[Zamena]\r\nDatum=2026-12-13 04.30.15\r\nDataPath=C:\\DATA\\\r\nPuvodniKod=6100\r\n"
@@ -145,6 +214,24 @@ TEST_F(ManifestTest, RefusesAMissingOrGarbledManifest) {
          bad + "1 v oddílu Soubory"},
         {"agenda not listed", head + "1=AGENDA.002/ADRESARF.DAT" + size + kDigest + "\r\n",
          bad + "1 v oddílu Soubory"},
+        {"key twice", run + "Datum=2026-12-14 04.30.15\r\n",
+         "v souboru zaloha.ini je údaj Datum v oddílu Zamena dvakrát"},
+        {"key twice in other letters", run + " stav = dokončeno\r\n",
+         "v souboru zaloha.ini je údaj stav v oddílu Zamena dvakrát"},
+        {"key twice, once without a value", run + "NovyKod\r\n",
+         "v souboru zaloha.ini je údaj NovyKod v oddílu Zamena dvakrát"},
+        {"file line twice",
+         head + "1=AGENDA.001/ADRESARF.DAT" + size + kDigest + "\r\n1=AGENDA.001/ADUCBAN.DAT" +
+             size + kDigest + "\r\n",
+         "v souboru zaloha.ini je údaj 1 v oddílu Soubory dvakrát"},
+        {"section twice", head + "[zamena]\r\nDatum=2026-12-14 04.30.15\r\n",
+         "v souboru zaloha.ini je oddíl zamena dvakrát"},
+        {"file twice",
+         head + "1=AGENDA.001/ADRESARF.DAT" + size + kDigest + "\r\n2=Agenda.001/adresarf.dat" +
+             size + kDigestA + "\r\n",
+         "v souboru zaloha.ini je soubor Agenda.001/adresarf.dat uveden dvakrát"},
+        {"agenda twice", run + "[Agendy]\r\n1=ABC|A\r\n2=002|B\r\n3=abc|C\r\n",
+         "v souboru zaloha.ini je agenda abc uvedena dvakrát"},
     };
     for (const Case& c : cases) {
         Write("zaloha.ini", c.content);
