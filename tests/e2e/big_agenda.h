@@ -15,6 +15,8 @@
 namespace e2e {
 
 inline constexpr wchar_t kBigFolder[] = L"C:\\velka";
+// The sample agenda's folder in kBigFolder.
+inline constexpr wchar_t kBigAgendaFolder[] = L"AGENDA.001";
 inline constexpr int kFirms = 200000;
 inline constexpr char kOldCode[] = "6100";
 inline constexpr char kNewCode[] = "5500";
@@ -25,7 +27,7 @@ inline constexpr UINT kAnswerWithinMs = 1000;
 
 // The sample agenda: what the generator says of it, and its counts read from the tables.
 struct Sample {
-    std::string company;  // UTF-8
+    std::wstring company;
     long duplicates = 0;
     AgendaCounts counts;
 };
