@@ -4,12 +4,14 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "tests/e2e/agenda_counts.h"
 #include "tests/e2e/checks.h"
 #include "tests/e2e/screenshots.h"
+#include "tests/e2e/test_tables.h"
 #include "tests/e2e/wizard_session.h"
 
 namespace e2e {
@@ -47,5 +49,13 @@ bool BarMidway(HWND bar);
 // wizard started anew. True when the sample's tables are back as they were made.
 bool KilledRunRestored(Checks& checks, const std::wstring& exe, Screenshots& shots,
                        const Sample& sample);
+
+// After a completed run over the sample whose backup is in `runFolder`: a restore of that run
+// folder killed while it copies the tables back; then, in a wizard started anew, the folder that
+// restore had moved the tables into is restored (the tables as after the run), then the run
+// folder (the agenda folder's files as `beforeRun` had them).
+void KilledRestoreRecovered(Checks& checks, const std::wstring& exe, Screenshots& shots,
+                            const Sample& sample, const std::filesystem::path& runFolder,
+                            const FolderBytes& beforeRun);
 
 }  // namespace e2e
