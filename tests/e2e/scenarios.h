@@ -51,7 +51,8 @@ void AgendasScenario(Checks& checks, const std::wstring& exe, Screenshots& shots
 
 // The wizard at the screen's resolution: its layout scaled from 96 dpi, the run-in headings, no
 // two texts meeting and none cut off on every page, in the picker and in the preview; a picture
-// of each.
+// of each, and of the closing box of a run and of its restore's browse dialog, question and
+// closing box.
 void ScaleScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
 // The window told that it moved onto a monitor of half as many dots per inch again, and back: its
