@@ -11,8 +11,8 @@
 
 #include "tests/e2e/check_list.h"
 #include "tests/e2e/input.h"
-#include "text/ansi_text.h"
 #include "tools/sample_data/sample_folder.h"
+#include "win32/wide_text.h"
 
 namespace e2e {
 
@@ -54,7 +54,7 @@ std::optional<Sample> MakeSample(Checks& checks) {
         if (!checks.ExpectEqual(static_cast<long>(agendas.size()), 1, "sample agendas written")) {
             return std::nullopt;
         }
-        made.company = text::ToUtf8(agendas.front().company);
+        made.company = win32::Wide(agendas.front().company);
         made.duplicates = static_cast<long>(agendas.front().mergeDuplicates);
     } catch (const std::exception& failure) {
         checks.Expect(false, std::string("writing the sample agenda: ") + failure.what());
@@ -80,8 +80,8 @@ std::optional<std::wstring> ToPage3WithCodes(Session& s, const Sample& sample) {
     Checks& checks = s.checks();
     if (!s.OpenFolder(kBigFolder, 1)) return std::nullopt;
     const std::vector<ListLine> lines = ReadList(s.AgendaList(), s.program().Handle());
-    if (!checks.Expect(!lines.empty() && Utf8(lines.front().text) == sample.company,
-                       "the agenda listed by its company, " + sample.company)) {
+    if (!checks.Expect(!lines.empty() && lines.front().text == sample.company,
+                       "the agenda listed by its company, " + Utf8(sample.company))) {
         return std::nullopt;
     }
     PostClick(s.window().Next());

@@ -4,17 +4,21 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "tests/e2e/agenda_counts.h"
 #include "tests/e2e/checks.h"
 #include "tests/e2e/screenshots.h"
+#include "tests/e2e/test_tables.h"
 #include "tests/e2e/wizard_session.h"
 
 namespace e2e {
 
 inline constexpr wchar_t kBigFolder[] = L"C:\\velka";
+// The sample agenda's folder in kBigFolder.
+inline constexpr wchar_t kBigAgendaFolder[] = L"AGENDA.001";
 inline constexpr int kFirms = 200000;
 inline constexpr char kOldCode[] = "6100";
 inline constexpr char kNewCode[] = "5500";
@@ -25,7 +29,7 @@ inline constexpr UINT kAnswerWithinMs = 1000;
 
 // The sample agenda: what the generator says of it, and its counts read from the tables.
 struct Sample {
-    std::string company;  // UTF-8
+    std::wstring company;
     long duplicates = 0;
     AgendaCounts counts;
 };
@@ -45,5 +49,13 @@ bool BarMidway(HWND bar);
 // wizard started anew. True when the sample's tables are back as they were made.
 bool KilledRunRestored(Checks& checks, const std::wstring& exe, Screenshots& shots,
                        const Sample& sample);
+
+// After a completed run over the sample whose backup is in `runFolder`: a restore of that run
+// folder killed while it copies the tables back; then, in a wizard started anew, the folder that
+// restore had moved the tables into is restored (the tables as after the run), then the run
+// folder (the agenda folder's files as `beforeRun` had them).
+void KilledRestoreRecovered(Checks& checks, const std::wstring& exe, Screenshots& shots,
+                            const Sample& sample, const std::filesystem::path& runFolder,
+                            const FolderBytes& beforeRun);
 
 }  // namespace e2e

@@ -59,6 +59,10 @@ bool PathExists(const std::filesystem::path& path) {
     return AttributesOf(path) != INVALID_FILE_ATTRIBUTES;
 }
 
+bool RemoveFile(const std::filesystem::path& file) {
+    return DeleteFileW(ForSystem(file).c_str()) || !PathExists(file);
+}
+
 bool MakeFolders(const std::filesystem::path& folder) {
     if (IsFolder(folder)) return true;
     const std::filesystem::path parent = folder.parent_path();

@@ -20,6 +20,8 @@ std::optional<std::vector<DiskEntry>> ListFolder(const std::filesystem::path& fo
 // The file's bytes; nothing when it cannot be read.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
 bool PathExists(const std::filesystem::path& path);
+// Deletes the file; true when it is gone afterwards.
+bool RemoveFile(const std::filesystem::path& file);
 // Makes the folder and every missing one above it; true when it is there afterwards.
 bool MakeFolders(const std::filesystem::path& folder);
 // Removes the folder with everything in it; true when it is gone afterwards.

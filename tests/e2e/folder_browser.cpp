@@ -63,6 +63,15 @@ std::wstring FolderBrowser::SelectedName() const {
     return selected ? Name(selected) : std::wstring();
 }
 
+std::wstring FolderBrowser::SelectedParentName() const {
+    const HTREEITEM selected = Item(Ask(tree_, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    const HTREEITEM parent =
+        selected
+            ? Item(Ask(tree_, TVM_GETNEXTITEM, TVGN_PARENT, reinterpret_cast<LPARAM>(selected)))
+            : nullptr;
+    return parent ? Name(parent) : std::wstring();
+}
+
 bool FolderBrowser::SelectSubfolder(const std::wstring& name) const {
     const HTREEITEM parent = Item(Ask(tree_, TVM_GETNEXTITEM, TVGN_CARET, 0));
     if (!parent) return false;

@@ -20,6 +20,8 @@ class FolderBrowser {
     HWND Ok() const { return GetDlgItem(window_, IDOK); }
     // The name the tree shows for the selected folder; empty when none is selected.
     std::wstring SelectedName() const;
+    // The name the tree shows for the selected folder's parent; empty when there is none.
+    std::wstring SelectedParentName() const;
     // Opens the selected folder's branch and selects its subfolder of this name, as a click on
     // it does; false when it has none.
     bool SelectSubfolder(const std::wstring& name) const;

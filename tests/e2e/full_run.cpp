@@ -116,7 +116,15 @@ const std::vector<std::wstring> kDeletedAccounts{
     L"  0; 6; abc-1; gibaczpx",
 };
 constexpr wchar_t kOldCodeCompared[] = L"6100";
+// The first agenda's company after the run, as its AGENDA.INI may name it by the time of a
+// restore.
+constexpr wchar_t kRenamedCompany[] = L"Účetní kancelář Šťastná a dcery s.r.o.";
 constexpr wchar_t kNewCode[] = L"5500";
+
+// "Agenda.001" gives "001".
+std::wstring Ext(const AgendaData& agenda) {
+    return agenda.folder.substr(agenda.folder.find(L'.') + 1);
+}
 
 // "full run" and "page2" give "full-run-page2"; the name is ASCII.
 std::wstring PictureName(const std::string& name, const std::wstring& what) {
@@ -156,6 +164,8 @@ class FullRun {
     void RunWithoutBackup(const FolderBytes& untickedBefore);
 
   private:
+    // The run folder as a restore from page 1 chooses it, with the ticked agendas as they are.
+    RestoreChoice Choice() const;
     void ExpectFields(const std::wstring& oldCode, const std::wstring& newCode,
                       const std::wstring& name);
     std::optional<BankPicker> OpenPicker(HWND button);
@@ -359,44 +369,64 @@ void FullRun::ExpectRunFolder(const FolderBytes& before) {
     ExpectDeletedAccounts(checks_, protocol, L"Agenda " + kPreview[1].agenda, {});
 }
 
+RestoreChoice FullRun::Choice() const {
+    RestoreChoice choice{folder_, runFolder_, {}};
+    for (const AgendaData* agenda : {&kTicked, &kWithoutAccounts}) {
+        choice.agendas.push_back({Ext(*agenda), agenda->company, agenda->company});
+    }
+    return choice;
+}
+
 void FullRun::Restore(const FolderBytes& before) {
     Step("restore: a folder that is no backup");
     const FolderBytes afterRun = ReadFolderBytes(checks_, folder_);
     if (!BackToPage1(s_, Picture(L"page1-restore-button"))) return;
-    ExpectRestoreRefused(s_, Picture(L"restore"));
+    // The first restore in the window that ran: its backups folder was made after the start.
+    ExpectRestoreRefused(s_, folder_, Picture(L"restore"));
     ExpectSameBytes(checks_, afterRun, ReadFolderBytes(checks_, folder_),
                     "the data folder after the refused restore");
 
-    Step("restore while Vazuz A3 holds NET.ACC");
+    Step("restore while Vazuz A3 holds NET.ACC, one company renamed, one AGENDA.INI gone");
     if (!checks_.Expect(WriteBytes((folder_ / L"NET.ACC").wstring(), ""), "NET.ACC written")) {
+        return;
+    }
+    // The question names each agenda's company as the backup has it and as it is now.
+    RestoreChoice renamed = Choice();
+    renamed.agendas[0].now = kRenamedCompany;
+    renamed.agendas[1].now = kCompanyUnknown;
+    const std::filesystem::path missingIni = folder_ / kWithoutAccounts.folder / L"AGENDA.INI";
+    if (!checks_.Expect(WriteAgendaIni((folder_ / kTicked.folder).wstring(), kRenamedCompany),
+                        "the first agenda's company renamed") ||
+        !checks_.Expect(RemoveFile(missingIni), "the third agenda's AGENDA.INI deleted")) {
         return;
     }
     const FolderBytes withMarker = ReadFolderBytes(checks_, folder_);
     {
         win32::UniqueFile held = HoldExclusively((folder_ / L"NET.ACC").wstring());
         if (!checks_.Expect(static_cast<bool>(held), "NET.ACC held open")) return;
-        ExpectRestoreRefusedWhileVazuzRuns(s_, runFolder_, {kPreview[0].agenda, kPreview[1].agenda},
-                                           Picture(L"restore-held"));
+        ExpectRestoreRefusedWhileVazuzRuns(s_, renamed, Picture(L"restore-held"));
     }
     ExpectSameBytes(checks_, withMarker, ReadFolderBytes(checks_, folder_),
                     "the data folder after the restore refused while NET.ACC was held");
+    for (const AgendaData* agenda : {&kTicked, &kWithoutAccounts}) {
+        if (!checks_.Expect(WriteAgendaIni((folder_ / agenda->folder).wstring(), agenda->company),
+                            "the AGENDA.INI of " + Utf8(agenda->folder) + " written back")) {
+            return;
+        }
+    }
 
     Step("restore: the run folder");
-    if (!RestoreFrom(s_, runFolder_, {kPreview[0].agenda, kPreview[1].agenda},
-                     Picture(L"restore"))) {
-        return;
-    }
-    const std::optional<std::filesystem::path> aside = ExpectAsideFolder(checks_, runFolder_);
+    const std::optional<std::filesystem::path> aside =
+        RestoreFrom(s_, Choice(), Picture(L"restore"));
+    if (!aside) return;
     for (const AgendaData* agenda : {&kTicked, &kWithoutAccounts}) {
         const std::string name = Utf8(agenda->folder);
         ExpectSameBytes(checks_, Within(before, agenda->folder),
                         ReadFolderBytes(checks_, folder_ / agenda->folder),
                         name + " restored against before the run");
-        if (aside) {
-            ExpectSameBytes(checks_, TableFiles(Within(afterRun, agenda->folder)),
-                            ReadFolderBytes(checks_, *aside / agenda->folder),
-                            name + "'s tables of the run moved aside");
-        }
+        ExpectSameBytes(checks_, TableFiles(Within(afterRun, agenda->folder)),
+                        ReadFolderBytes(checks_, *aside / agenda->folder),
+                        name + "'s tables of the run moved aside");
     }
 }
 
@@ -458,6 +488,9 @@ void RunFullMerge(Checks& checks, const std::wstring& exe, Screenshots& shots,
     if (!checks.Expect(WriteBytes((folder / L"NET.ACC").wstring(), ""), "NET.ACC written")) {
         return;
     }
+    // The restore after the run finds a backups folder that the run made.
+    checks.Expect(!PathExists(folder / kBackupsFolder),
+                  "no \"" + Utf8(kBackupsFolder) + "\" folder when the wizard starts");
     std::unique_ptr<Wizard> wizard = StartWizard(checks, exe, shots);
     if (!wizard || !wizard->session().FoundControls()) return;
     Session& session = wizard->session();

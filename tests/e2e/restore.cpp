@@ -17,21 +17,48 @@ constexpr wchar_t kNoBackup[] =
 constexpr wchar_t kVazuzRunning[] =
     L"Před spuštěním hromadné operace je nutné ukončit na všech stanicích (včetně tohoto "
     L"počítače) program Vazuz A3.";
-constexpr wchar_t kRestored[] =
-    L"Tabulky byly obnoveny ze zálohy. Doporučujeme v programu Vazuz A3 provést reindexaci "
-    L"obnovených agend.";
-// A run folder's name begins with the date and time of its run, "yyyy-mm-dd hh.mm.ss".
-constexpr size_t kDateTimeLength = 19;
+// The closing box: the data folder, then the folder the present tables were moved into.
+constexpr wchar_t kRestoredInto[] = L"Tabulky byly obnoveny ze zálohy do složky dat ";
+constexpr wchar_t kMovedAsideInto[] = L".\rPředchozí stav tabulek je ve složce ";
+constexpr wchar_t kReindex[] =
+    L"\rDoporučujeme v programu Vazuz A3 provést reindexaci obnovených agend.";
+// Far beyond what restoring the big agenda takes under Wine (seconds).
+constexpr DWORD kRestoreTimeoutMs = 120000;
 
-std::wstring Question(const std::vector<std::wstring>& agendas, const std::wstring& dateTime) {
-    std::wstring listed;
-    for (const std::wstring& agenda : agendas) listed += (listed.empty() ? L"" : L", ") + agenda;
-    return L"Tabulky adresáře firem a bankovních účtů agend " + listed +
-           L" budou nahrazeny stavem ze zálohy z " + dateTime +
-           L". Změny provedené v nich od té doby budou ztraceny. Chcete pokračovat?";
+// The folder's path as the wizard writes a folder: ending with "\".
+std::wstring FolderText(const std::filesystem::path& folder) {
+    std::wstring text = folder.wstring();
+    if (text.empty() || text.back() != L'\\') text += L'\\';
+    return text;
 }
 
-std::optional<FolderBrowser> OpenBrowser(Session& s) {
+// The folder's path without a "\" at its end, so that filename() names it.
+std::filesystem::path Bare(const std::filesystem::path& folder) {
+    return folder.has_filename() ? folder : folder.parent_path();
+}
+
+std::wstring Question(const RestoreChoice& choice) {
+    std::wstring text = L"Tabulky adresáře firem a bankovních účtů ve složce dat " +
+                        FolderText(choice.dataFolder) + L" budou nahrazeny stavem ze zálohy z " +
+                        DateTimeOf(Bare(choice.backupFolder).filename().wstring()) + L":";
+    for (const RestoredAgenda& agenda : choice.agendas) {
+        text += L"\rAgenda " + agenda.ext + L": v záloze „" + agenda.inBackup + L"“, nyní „" +
+                agenda.now + L"“";
+    }
+    return text + L"\rZměny provedené v nich od té doby budou ztraceny. Chcete pokračovat?";
+}
+
+std::wstring Restored(const std::filesystem::path& dataFolder,
+                      const std::filesystem::path& asideFolder) {
+    std::wstring text = kRestoredInto;
+    text += FolderText(dataFolder);
+    text += kMovedAsideInto;
+    text += FolderText(asideFolder);
+    text += kReindex;
+    return text;
+}
+
+std::optional<FolderBrowser> OpenBrowser(Session& s, const std::filesystem::path& dataFolder) {
     Checks& checks = s.checks();
     const std::wstring caption = kRestoreButton;
     const HWND button = First(s.window().At(Area::Page1, L"Button", 8, 184, &caption));
@@ -45,9 +72,14 @@ std::optional<FolderBrowser> OpenBrowser(Session& s) {
     if (!checks.Expect(browser.has_value(), "the folder-browse dialog comes up")) {
         return browser;
     }
-    checks.Expect(WaitUntil([&] { return browser->SelectedName() == kBackupsFolder; }),
-                  "the browse dialog opens at \"" + Utf8(kBackupsFolder) + "\"; it shows \"" +
-                      Utf8(browser->SelectedName()) + "\"");
+    const std::wstring dataName = Bare(dataFolder).filename().wstring();
+    checks.Expect(WaitUntil([&] {
+                      return browser->SelectedName() == kBackupsFolder &&
+                             browser->SelectedParentName() == dataName;
+                  }),
+                  "the browse dialog opens with \"" + Utf8(kBackupsFolder) + "\" in \"" +
+                      Utf8(dataName) + "\" selected; it shows \"" + Utf8(browser->SelectedName()) +
+                      "\" in \"" + Utf8(browser->SelectedParentName()) + "\"");
     return browser;
 }
 
@@ -77,33 +109,39 @@ bool BackToPage1(Session& s, const std::wstring& shotName) {
     return true;
 }
 
-void ExpectRestoreRefused(Session& s, const std::wstring& shotPrefix) {
-    const std::optional<FolderBrowser> browser = OpenBrowser(s);
+void ExpectRestoreRefused(Session& s, const std::filesystem::path& dataFolder,
+                          const std::wstring& shotPrefix) {
+    const std::optional<FolderBrowser> browser = OpenBrowser(s, dataFolder);
     if (!browser || !Take(s, *browser)) return;
     s.AnswerOk(kWarning, kNoBackup, shotPrefix + L"-warning-no-backup");
     s.ExpectState(kWelcome);
 }
 
-namespace {
-
-// The run folder chosen in the browse dialog and the question answered with "&Ano".
-bool ChooseAndConfirm(Session& s, const std::filesystem::path& runFolder,
-                      const std::vector<std::wstring>& agendas, const std::wstring& shotPrefix) {
+bool StartRestore(Session& s, const RestoreChoice& choice, const std::wstring& shotPrefix) {
     Checks& checks = s.checks();
-    const std::optional<FolderBrowser> browser = OpenBrowser(s);
+    const std::optional<FolderBrowser> browser = OpenBrowser(s, choice.dataFolder);
     if (!browser) return false;
-    const std::wstring name = runFolder.parent_path().filename().wstring();
-    if (!checks.Expect(browser->SelectSubfolder(name) &&
-                           WaitUntil([&] { return browser->SelectedName() == name; }),
-                       "the run folder \"" + Utf8(name) + "\" selected in the browse dialog")) {
+    // From the backups folder down, folder by folder, as a person opens the tree's branches.
+    const std::filesystem::path below =
+        Bare(choice.backupFolder).lexically_relative(choice.dataFolder / kBackupsFolder);
+    std::wstring name;
+    for (const std::filesystem::path& part : below) {
+        name = part.wstring();
+        if (!checks.Expect(browser->SelectSubfolder(name) &&
+                               WaitUntil([&] { return browser->SelectedName() == name; }),
+                           "the folder \"" + Utf8(name) + "\" selected in the browse dialog")) {
+            return false;
+        }
+    }
+    if (!checks.Expect(!name.empty(), "the backup lies in the backups folder: " +
+                                          Utf8(choice.backupFolder.wstring()))) {
         return false;
     }
     s.Shot(shotPrefix + L"-browse");
     if (!Take(s, *browser)) return false;
 
-    std::optional<MessageBoxView> question =
-        s.ExpectMessageBox(kWarning, Question(agendas, name.substr(0, kDateTimeLength)),
-                           {L"&Ano", L"&Ne"}, shotPrefix + L"-question");
+    std::optional<MessageBoxView> question = s.ExpectMessageBox(
+        kWarning, Question(choice), {L"&Ano", L"&Ne"}, shotPrefix + L"-question");
     if (!question || !checks.Expect(ClickButton(*question, L"&Ano"), "\"&Ano\" to click")) {
         return false;
     }
@@ -111,19 +149,31 @@ bool ChooseAndConfirm(Session& s, const std::filesystem::path& runFolder,
     return checks.Expect(WaitUntil([&] { return !IsWindow(asked); }), "the question closes");
 }
 
-}  // namespace
-
-bool RestoreFrom(Session& s, const std::filesystem::path& runFolder,
-                 const std::vector<std::wstring>& agendas, const std::wstring& shotPrefix) {
-    if (!ChooseAndConfirm(s, runFolder, agendas, shotPrefix)) return false;
-    s.AnswerOk(kInformation, kRestored, shotPrefix + L"-done");
-    return s.ExpectState(kWelcome);
+std::optional<std::filesystem::path> RestoreFrom(Session& s, const RestoreChoice& choice,
+                                                 const std::wstring& shotPrefix) {
+    Checks& checks = s.checks();
+    const std::vector<std::wstring> earlier = AsideFolders(choice.backupFolder);
+    if (!StartRestore(s, choice, shotPrefix)) return std::nullopt;
+    // The closing box comes once the tables are back; the folder it names is made by then.
+    if (!checks.Expect(WaitUntil([&] { return FindMessageBox(s.program().Id()).has_value(); },
+                                 kRestoreTimeoutMs),
+                       "the restore ends with a message box")) {
+        return std::nullopt;
+    }
+    const std::optional<std::filesystem::path> aside =
+        ExpectAsideFolder(checks, choice.backupFolder, earlier);
+    s.AnswerOk(kInformation, Restored(choice.dataFolder, aside.value_or(L"?")),
+               shotPrefix + L"-done");
+    for (const RestoredAgenda& agenda : choice.agendas) {
+        ExpectNoTemporaryFiles(checks, choice.dataFolder / (L"AGENDA." + agenda.ext));
+    }
+    if (!s.ExpectState(kWelcome)) return std::nullopt;
+    return aside;
 }
 
-void ExpectRestoreRefusedWhileVazuzRuns(Session& s, const std::filesystem::path& runFolder,
-                                        const std::vector<std::wstring>& agendas,
+void ExpectRestoreRefusedWhileVazuzRuns(Session& s, const RestoreChoice& choice,
                                         const std::wstring& shotPrefix) {
-    if (!ChooseAndConfirm(s, runFolder, agendas, shotPrefix)) return;
+    if (!StartRestore(s, choice, shotPrefix)) return;
     s.AnswerOk(kWarning, kVazuzRunning, shotPrefix + L"-warning-vazuz-running");
     s.ExpectState(kWelcome);
 }

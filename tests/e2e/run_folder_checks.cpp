@@ -13,6 +13,8 @@ namespace e2e {
 
 namespace {
 
+// The length of "yyyy-mm-dd hh.mm.ss".
+constexpr size_t kDateTimeLength = 19;
 constexpr wchar_t kDeletedHeading[] = L"Odstraněné duplicitní účty (druh; partner; účet; kód):";
 
 std::string Shown(const std::filesystem::path& path) { return Utf8(path.wstring()); }
@@ -55,6 +57,15 @@ bool IsDateTime(const std::wstring& text) {
         if (pattern[i] == L'0' ? !std::iswdigit(text[i]) : text[i] != pattern[i]) return false;
     }
     return true;
+}
+
+// "" or " (n)" for a number n of 2 or more: what follows a name that was taken.
+bool IsTakenNameNumber(const std::wstring& text) {
+    if (text.empty()) return true;
+    if (text.size() < 4 || !text.starts_with(L" (") || !text.ends_with(L")")) return false;
+    const std::wstring digits = text.substr(2, text.size() - 3);
+    return std::all_of(digits.begin(), digits.end(), [](wchar_t c) { return std::iswdigit(c); }) &&
+           digits != L"0" && digits != L"1" && digits.front() != L'0';
 }
 
 }  // namespace
@@ -177,23 +188,52 @@ void ExpectDeletedAccounts(Checks& checks, const std::vector<std::wstring>& prot
                       Utf8(agendaTitle) + "; it lists:" + shown);
 }
 
-std::optional<std::filesystem::path> ExpectAsideFolder(Checks& checks,
-                                                       const std::filesystem::path& runFolder) {
-    const std::wstring start = L"Stav před obnovou ";
-    std::vector<std::filesystem::path> found;
+std::vector<std::wstring> AsideFolders(const std::filesystem::path& runFolder) {
+    const std::wstring start = kAsideFolderStart;
+    std::vector<std::wstring> found;
     for (const DiskEntry& entry : ListFolder(runFolder).value_or(std::vector<DiskEntry>())) {
-        if (entry.folder && entry.name.starts_with(start) &&
-            IsDateTime(entry.name.substr(start.size()))) {
-            found.push_back(runFolder / entry.name);
+        if (!entry.folder || !entry.name.starts_with(start)) continue;
+        const std::wstring rest = entry.name.substr(start.size());
+        if (IsDateTime(rest.substr(0, kDateTimeLength)) &&
+            IsTakenNameNumber(rest.substr(std::min(rest.size(), kDateTimeLength)))) {
+            found.push_back(entry.name);
         }
     }
-    if (!checks.Expect(found.size() == 1,
-                       "one folder \"Stav před obnovou yyyy-mm-dd hh.mm.ss\" "
-                       "in the run folder; found " +
-                           std::to_string(found.size()))) {
+    return found;
+}
+
+std::optional<std::filesystem::path> ExpectAsideFolder(Checks& checks,
+                                                       const std::filesystem::path& runFolder,
+                                                       const std::vector<std::wstring>& earlier) {
+    std::vector<std::wstring> found;
+    std::string shown;
+    for (const std::wstring& name : AsideFolders(runFolder)) {
+        if (std::find(earlier.begin(), earlier.end(), name) != earlier.end()) continue;
+        found.push_back(name);
+        shown += " \"" + Utf8(name) + "\"";
+    }
+    if (!checks.Expect(found.size() == 1, "one new folder \"" + Utf8(kAsideFolderStart) +
+                                              "yyyy-mm-dd hh.mm.ss\" in " + Shown(runFolder) +
+                                              "; found" + shown)) {
         return std::nullopt;
     }
-    return found.front();
+    return runFolder / found.front();
+}
+
+std::wstring DateTimeOf(const std::wstring& backupFolderName) {
+    const std::wstring start = kAsideFolderStart;
+    const size_t at = backupFolderName.starts_with(start) ? start.size() : 0;
+    return backupFolderName.substr(std::min(at, backupFolderName.size()), kDateTimeLength);
+}
+
+void ExpectNoTemporaryFiles(Checks& checks, const std::filesystem::path& folder) {
+    const std::optional<std::vector<DiskEntry>> entries = ListFolder(folder);
+    if (!checks.Expect(entries.has_value(), "listing " + Shown(folder))) return;
+    std::string left;
+    for (const DiskEntry& entry : *entries) {
+        if (Upper(entry.name).ends_with(L".TMP")) left += " \"" + Utf8(entry.name) + "\"";
+    }
+    checks.Expect(left.empty(), "no .tmp file in " + Shown(folder) + "; found" + left);
 }
 
 }  // namespace e2e

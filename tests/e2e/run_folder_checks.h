@@ -42,9 +42,23 @@ std::vector<std::wstring> ReadProtocol(Checks& checks, const std::filesystem::pa
 void ExpectDeletedAccounts(Checks& checks, const std::vector<std::wstring>& protocol,
                            const std::wstring& agendaTitle, const std::vector<std::wstring>& rows);
 
-// The folder a restore moved the present tables into: the only one in the run folder named
-// "Stav před obnovou yyyy-mm-dd hh.mm.ss". Nothing, after a failed check, when there is none.
-std::optional<std::filesystem::path> ExpectAsideFolder(Checks& checks,
-                                                       const std::filesystem::path& runFolder);
+// A folder a restore moved the present tables into is named so, followed by the restore's date
+// and time "yyyy-mm-dd hh.mm.ss", and " (2)", " (3)"... when that name was taken.
+inline constexpr wchar_t kAsideFolderStart[] = L"Stav před obnovou ";
+
+// The names of the folders in `runFolder` named as a restore names the folder it moves the
+// present tables into.
+std::vector<std::wstring> AsideFolders(const std::filesystem::path& runFolder);
+// The folder a restore from `runFolder` moved the present tables into: the only one so named
+// that is not among `earlier`. Nothing, after a failed check, when there is none.
+std::optional<std::filesystem::path> ExpectAsideFolder(
+    Checks& checks, const std::filesystem::path& runFolder,
+    const std::vector<std::wstring>& earlier = {});
+// The date and time "yyyy-mm-dd hh.mm.ss" in a backup folder's name: at its start for a run
+// folder, after kAsideFolderStart for a folder a restore moved tables into.
+std::wstring DateTimeOf(const std::wstring& backupFolderName);
+
+// No file in the folder is named "*.tmp", as a copy is until it is whole.
+void ExpectNoTemporaryFiles(Checks& checks, const std::filesystem::path& folder);
 
 }  // namespace e2e

@@ -1,7 +1,8 @@
 // One agenda of 200,000 firms as the sample data generator makes it. While the preview and the
 // pass walk it, the bar on page 3 moves and the window answers within a second whenever it is
 // asked; during the pass the wizard's controls stay disabled and a close request is refused. The
-// preview's counts, the closing box and the tables agree.
+// preview's counts, the closing box and the tables agree. Then the run's backup is restored
+// through a restore killed part-way (scenario_killed_restore.cpp).
 #include <windows.h>
 
 #include <commctrl.h>
@@ -114,6 +115,8 @@ void BigAgendaScenario(Checks& checks, const std::wstring& exe, Screenshots& sho
         sample = MakeSample(checks);
         if (!sample) return;
     }
+    const FolderBytes beforeRun =
+        ReadFolderBytes(checks, std::filesystem::path(kBigFolder) / kBigAgendaFolder);
     std::unique_ptr<Wizard> wizard = StartWizard(checks, exe, shots);
     if (!wizard || !wizard->session().FoundControls()) return;
     Session& s = wizard->session();
@@ -189,6 +192,7 @@ void BigAgendaScenario(Checks& checks, const std::wstring& exe, Screenshots& sho
         checks.ExpectEqual(is.accounts, was.accounts - sample->duplicates,
                            "bank accounts left after the duplicates went");
     }
+    KilledRestoreRecovered(checks, exe, shots, *sample, runFolder, beforeRun);
     std::error_code error;
     std::filesystem::remove_all(kBigFolder, error);
 }

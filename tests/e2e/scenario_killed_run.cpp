@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "tests/e2e/big_agenda.h"
-#include "tests/e2e/check_list.h"
 #include "tests/e2e/input.h"
 #include "tests/e2e/launch.h"
 #include "tests/e2e/preview_checks.h"
@@ -17,8 +16,6 @@
 namespace e2e {
 
 namespace {
-
-constexpr wchar_t kAgendaFolder[] = L"AGENDA.001";
 
 // Runs the pass and kills the wizard once its bar is midway; the run folder, or nothing after a
 // failed check.
@@ -57,13 +54,14 @@ bool KilledRunRestored(Checks& checks, const std::wstring& exe, Screenshots& sho
                        const Sample& sample) {
     checks.Step("killed run: the tables before");
     const std::filesystem::path folder = kBigFolder;
-    const FolderBytes before = ReadFolderBytes(checks, folder / kAgendaFolder);
+    const FolderBytes before = ReadFolderBytes(checks, folder / kBigAgendaFolder);
     const std::optional<std::filesystem::path> runFolder = KillMidPass(checks, exe, shots, sample);
     if (!runFolder) return false;
 
     checks.Step("killed run: what the killed run left");
-    checks.Expect(TableFiles(ReadFolderBytes(checks, folder / kAgendaFolder)) != TableFiles(before),
-                  "the pass had written to the tables when it was killed");
+    checks.Expect(
+        TableFiles(ReadFolderBytes(checks, folder / kBigAgendaFolder)) != TableFiles(before),
+        "the pass had written to the tables when it was killed");
     ExpectSameBytes(checks, TableFiles(before), ReadFolderBytes(checks, *runFolder / L"Agenda.001"),
                     "the backup against the tables before the run");
     ExpectManifestState(checks, *runFolder, kRunUnderWay);
@@ -74,15 +72,15 @@ bool KilledRunRestored(Checks& checks, const std::wstring& exe, Screenshots& sho
         if (!wizard || !wizard->session().FoundControls()) return false;
         Session& s = wizard->session();
         if (!s.OpenFolder(kBigFolder, 1)) return false;
-        const std::vector<ListLine> lines = ReadList(s.AgendaList(), s.program().Handle());
-        if (!checks.Expect(lines.size() == 1, "the agenda listed") ||
-            !BackToPage1(s, L"killed-run-page1") ||
-            !RestoreFrom(s, *runFolder, {lines.front().text + L" (001)"}, L"killed-run-restore")) {
+        const RestoreChoice choice{
+            kBigFolder, *runFolder, {{L"001", sample.company, sample.company}}};
+        if (!BackToPage1(s, L"killed-run-page1") ||
+            !RestoreFrom(s, choice, L"killed-run-restore")) {
             return false;
         }
         s.Quit();
     }
-    const FolderBytes after = ReadFolderBytes(checks, folder / kAgendaFolder);
+    const FolderBytes after = ReadFolderBytes(checks, folder / kBigAgendaFolder);
     ExpectSameBytes(checks, before, after, "the agenda restored against before the run");
     return after == before;
 }

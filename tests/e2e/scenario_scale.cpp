@@ -7,8 +7,11 @@
 #include "tests/e2e/layout.h"
 #include "tests/e2e/pass_folder.h"
 #include "tests/e2e/picker_layout.h"
+#include "tests/e2e/preview_checks.h"
 #include "tests/e2e/preview_dialog.h"
+#include "tests/e2e/restore.h"
 #include "tests/e2e/run_in_headings.h"
+#include "tests/e2e/run_texts.h"
 #include "tests/e2e/scenarios.h"
 #include "tests/e2e/text_places.h"
 #include "tests/e2e/wait.h"
@@ -100,6 +103,18 @@ void ScaleScenario(Checks& checks, const std::wstring& exe, Screenshots& shots) 
     PostClick(preview->CallOff());
     checks.Expect(WaitForPreviewClosed(s.program().Id()), "Storno closes the preview");
     if (!s.ExpectState(kReady)) return;
+
+    checks.Step(at + ": the run and its restore");
+    PostClick(window.Next());
+    preview = WaitForPreview(s.program().Id(), s.program().Handle(), kStateTimeoutMs);
+    if (!checks.Expect(preview.has_value(), "the preview comes up again")) return;
+    const std::wstring runFolder = RunFolderOf(preview->BackupLine());
+    checks.Expect(PressKeyAtFocus(*preview, VK_RETURN), "Enter pressed in the preview");
+    s.AnswerOk(kInformation, SummaryText(1, 1, 1, 0, runFolder), tag + L"-information-done");
+    if (!s.ExpectState(kDone) || !BackToPage1(s, tag + L"-page1-after-run")) return;
+    const RestoreChoice choice{
+        kDataFolder, runFolder, {{L"001", kAgenda.company, kAgenda.company}}};
+    if (!RestoreFrom(s, choice, tag + L"-restore")) return;
     s.Quit();
 }
 

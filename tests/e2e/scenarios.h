@@ -39,7 +39,9 @@ void LockedTableScenario(Checks& checks, const std::wstring& exe, Screenshots& s
 
 // One agenda of 200,000 firms: first a run killed mid-pass and its backup restored in a wizard
 // started anew, every table as before the run; then the bar moves and the window answers while the
-// preview and the pass run, a close request meanwhile is refused, and the counts agree.
+// preview and the pass run, a close request meanwhile is refused, and the counts agree; then a
+// restore of that run's backup killed while it copies back, and in a wizard started anew the
+// tables moved aside restored (as after the run), then the backup (as before the run).
 void BigAgendaScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
 // Page 2 on the data folder that Vazuz A3's configuration names: Czech company names, both
@@ -49,7 +51,8 @@ void AgendasScenario(Checks& checks, const std::wstring& exe, Screenshots& shots
 
 // The wizard at the screen's resolution: its layout scaled from 96 dpi, the run-in headings, no
 // two texts meeting and none cut off on every page, in the picker and in the preview; a picture
-// of each.
+// of each, and of the closing box of a run and of its restore's browse dialog, question and
+// closing box.
 void ScaleScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
 // The window told that it moved onto a monitor of half as many dots per inch again, and back: its
