@@ -34,16 +34,7 @@ bool BelongsToDataFolder(const CheckedBackup& backup, const std::string& dataPat
 }
 
 std::string PlanAsideFolder(FileStore& files, const std::string& runFolder, const DateTime& when) {
-    const std::string base = WithoutSeparator(AsideFolder(runFolder, when));
-    std::string folder = base;
-    for (int copy = 2; files.FolderExists(folder) || files.FileExists(folder); ++copy) {
-        folder = base;
-        folder += " (";
-        folder += std::to_string(copy);
-        folder += ')';
-    }
-    folder += data::kPathSeparator;
-    return folder;
+    return FirstFreeFolder(files, WithoutSeparator(AsideFolder(runFolder, when)));
 }
 
 namespace {

@@ -43,9 +43,7 @@ std::string RunFolderBase(const std::string& dataPath, const DateTime& when,
     return base;
 }
 
-std::string PlanRunFolder(FileStore& files, const std::string& dataPath, const DateTime& when,
-                          const std::string& oldCode, const std::string& newCode) {
-    const std::string base = RunFolderBase(dataPath, when, oldCode, newCode);
+std::string FirstFreeFolder(FileStore& files, const std::string& base) {
     std::string folder = base;
     for (int copy = 2; files.FolderExists(folder) || files.FileExists(folder); ++copy) {
         folder = base;
@@ -55,6 +53,11 @@ std::string PlanRunFolder(FileStore& files, const std::string& dataPath, const D
     }
     folder += data::kPathSeparator;
     return folder;
+}
+
+std::string PlanRunFolder(FileStore& files, const std::string& dataPath, const DateTime& when,
+                          const std::string& oldCode, const std::string& newCode) {
+    return FirstFreeFolder(files, RunFolderBase(dataPath, when, oldCode, newCode));
 }
 
 void CreateRunFolder(FileStore& files, const std::string& runFolder) {

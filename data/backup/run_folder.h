@@ -33,6 +33,10 @@ std::string FileNameSafe(std::string_view text);
 std::string RunFolderBase(const std::string& dataPath, const DateTime& when,
                           const std::string& oldCode, const std::string& newCode);
 
+// The first of `base`, `base` + " (2)", " (3)" … that names nothing in the file system, ending
+// with the separator. FileError when the system cannot tell whether a name is taken.
+std::string FirstFreeFolder(FileStore& files, const std::string& base);
+
 // The folder a run started at `when` will make, ending with the separator: the base, or for a
 // second run in the same second the base with " (2)", a third " (3)" and so on. `dataPath` ends
 // with the separator. FileError when the system cannot tell whether a name is taken.

@@ -23,12 +23,6 @@ using pass_testing::kStopped;
 using test_support::FailingStore;
 using Files = std::map<std::string, std::string>;
 
-const char* OpName(FailingStore::Op op) {
-    constexpr const char* kNames[] = {"list",  "attributes", "open",   "read",   "write",
-                                      "flush", "rename",     "delete", "folder", "free space"};
-    return kNames[static_cast<int>(op)];
-}
-
 class FileFaultSweepTest : public pass_testing::PassTest {
   protected:
     void SetUp() override {
@@ -85,12 +79,6 @@ class FileFaultSweepTest : public pass_testing::PassTest {
         return MessageLog().empty() ? "" : MessageLog().back();
     }
 
-    void ExpectNoTemporaryFile() const {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Native(""))) {
-            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
-        }
-    }
-
     // Every manifest left is one the restore takes, and its backup holds the tables as they were.
     void ExpectEveryManifestRestorable() const {
         const std::filesystem::path backups = folder.Native("Zálohy záměny kódů");
@@ -125,7 +113,7 @@ TEST_F(FileFaultSweepTest, AnyFileOperationThatFailsLosesNothingAndSaysWhatHappe
     for (const FailingStore::Op op : FailingStore::kAllOps) {
         for (const bool badAlloc : {false, true}) {
             for (int n = 1;; ++n) {
-                SCOPED_TRACE(std::string(OpName(op)) +
+                SCOPED_TRACE(std::string(FailingStore::Name(op)) +
                              (badAlloc ? " runs out of memory" : " fails") + " at call " +
                              std::to_string(n));
                 FailingStore store;

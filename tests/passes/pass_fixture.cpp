@@ -201,6 +201,12 @@ std::vector<std::string> PassTest::MessageLog() const {
     return log;
 }
 
+void PassTest::ExpectNoTemporaryFile() const {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Native(""))) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
+}
+
 std::vector<std::string> PassTest::MessageHeads() const {
     std::vector<std::string> heads = MessageLog();
     for (std::string& head : heads) head = head.substr(0, head.find('\r'));

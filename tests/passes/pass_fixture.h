@@ -130,6 +130,8 @@ class PassTest : public testing_support::WizardTest {
     void TakeSnapshot() { snapshot_ = DumpAll(); }
     // Every table is as in the snapshot but the ones given, which hold these rows.
     void ExpectTables(const TableDumps& changed) const;
+    // No temporary file ("*.tmp") is left anywhere in the data folder.
+    void ExpectNoTemporaryFile() const;
     // The open flag is clear and every table file can be had again for writing.
     void ExpectNoTableOpen() const;
     // Page 3 with Previous, Konec and the five code controls enabled, and Finish as given.

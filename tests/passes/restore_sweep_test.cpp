@@ -21,12 +21,6 @@ using pass_testing::kFirms;
 using test_support::FailingStore;
 using Files = std::map<std::string, std::string>;
 
-const char* OpName(FailingStore::Op op) {
-    constexpr const char* kNames[] = {"list",  "attributes", "open",   "read",   "write",
-                                      "flush", "rename",     "delete", "folder", "free space"};
-    return kNames[static_cast<int>(op)];
-}
-
 class RestoreSweepTest : public pass_testing::PassTest {
   protected:
     // Three agendas, a run with backup over them; the window stays, working on `store`.
@@ -100,12 +94,6 @@ class RestoreSweepTest : public pass_testing::PassTest {
             return !backup::ReadManifest(backup::SystemFileStore(), text::Cz(aside)).files.empty();
         } catch (const backup::InvalidBackup&) {
             return false;
-        }
-    }
-
-    void ExpectNoTemporaryFile() const {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Native(""))) {
-            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
         }
     }
 
@@ -195,7 +183,7 @@ TEST_F(RestoreSweepTest, AnyFileOperationThatFailsLosesNothing) {
     for (const FailingStore::Op op : FailingStore::kAllOps) {
         for (const bool badAlloc : {false, true}) {
             for (int n = 1;; ++n) {
-                SCOPED_TRACE(std::string(OpName(op)) +
+                SCOPED_TRACE(std::string(FailingStore::Name(op)) +
                              (badAlloc ? " runs out of memory" : " fails") + " at call " +
                              std::to_string(n));
                 PutBack(afterRun_);

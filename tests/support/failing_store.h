@@ -44,6 +44,12 @@ class FailingStore : public backup::FileStore {
         MakeFolder,  // CreateFolders
         FreeSpace,
     };
+    // The kind's name, for a test's trace.
+    static const char* Name(Op kind) {
+        constexpr const char* kNames[] = {"list",  "attributes", "open",   "read",   "write",
+                                          "flush", "rename",     "delete", "folder", "free space"};
+        return kNames[static_cast<int>(kind)];
+    }
     static constexpr std::array kAllOps = {Op::List,       Op::Attributes, Op::Open,   Op::Read,
                                            Op::Write,      Op::Flush,      Op::Rename, Op::Delete,
                                            Op::MakeFolder, Op::FreeSpace};
