@@ -16,4 +16,14 @@ std::string ReadIniString(const std::string& fileName, const std::string& sectio
 std::string ReadIniStringFromBytes(std::string_view bytes, const std::string& section,
                                    const std::string& key, const std::string& defaultValue);
 
+// The rules of that lookup, for a reader that takes a whole file at once:
+// the file's text in Windows-1250, a UTF-16 LE file (byte-order mark FF FE) converted and a UTF-8
+// byte-order mark dropped;
+std::string IniText(std::string bytes);
+// a name or a line without the blanks Windows strips around it;
+std::string_view TrimIniBlanks(std::string_view text);
+// and the value after "=" as it is handed back: up to a NUL, blanks stripped, one pair of
+// matching quotes dropped.
+std::string_view IniValue(std::string_view raw);
+
 }  // namespace data

@@ -172,23 +172,13 @@ class NativeFileStore : public FileStore {
     }
 
     void WriteAll(const std::string& path, std::string_view bytes) override {
-        TemporaryFile temporary = Beside(path);
-        try {
-            temporary.writer->Write(bytes);
-            temporary.writer->Flush();
-            temporary.writer.reset();
-            // rename replaces `path` in one step: a reader sees the old file or the new one.
-            if (rename(Native(temporary.path).c_str(), Native(path).c_str()) != 0) {
-                Fail(path, errno);
-            }
-        } catch (const FileError& error) {
-            Discard(temporary);
-            // Named by the file the caller asked for, not by the temporary one.
-            throw FileError(path, error.SystemText());
-        } catch (...) {
-            Discard(temporary);
-            throw;
-        }
+        // rename replaces `path` in one step: a reader sees the old file or the new one.
+        ReplaceThroughTemporary(*this, path, bytes,
+                                [](const std::string& from, const std::string& to) {
+                                    if (rename(Native(from).c_str(), Native(to).c_str()) != 0) {
+                                        Fail(to, errno);
+                                    }
+                                });
     }
     void Append(const std::string& path, std::string_view bytes) override {
         Descriptor file(
@@ -227,21 +217,6 @@ class NativeFileStore : public FileStore {
     }
 
   private:
-    // A temporary file beside `path`; its failure named by `path`.
-    TemporaryFile Beside(const std::string& path) {
-        try {
-            return CreateTemporaryBeside(*this, path);
-        } catch (const FileError& error) {
-            throw FileError(path, error.SystemText());
-        }
-    }
-
-    // Closed before it is removed, as on Windows, where an open file cannot be.
-    void Discard(TemporaryFile& temporary) {
-        temporary.writer.reset();
-        RemoveFileIfPossible(temporary.path);
-    }
-
     // The entries of `folder` that are folders, or that are not; an entry gone between the
     // listing and its examination is left out.
     std::vector<std::string> Entries(const std::string& folder, bool folders) {

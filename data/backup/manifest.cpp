@@ -16,6 +16,7 @@
 
 #include "data/backup/backup_paths.h"
 #include "data/backup/table_backup.h"
+#include "data/ini_reader.h"
 #include "text/ansi_text.h"
 
 namespace backup {
@@ -32,7 +33,7 @@ bool IsBlankOrQuote(char c) {
 // The reader strips blanks around a value and one pair of matching quotes: a value that starts
 // or ends with either goes in quotes, which are all it strips then. A line break, which would end
 // the value, becomes a blank.
-std::string IniValue(std::string_view value) {
+std::string WrittenIniValue(std::string_view value) {
     std::string written(value);
     for (char& c : written) {
         if (c == '\r' || c == '\n' || c == '\0') c = ' ';
@@ -47,7 +48,7 @@ std::string IniValue(std::string_view value) {
 void AddLine(std::string& out, std::string_view key, std::string_view value) {
     out += key;
     out += '=';
-    out += IniValue(value);
+    out += WrittenIniValue(value);
     out += "\r\n";
 }
 
@@ -91,38 +92,6 @@ bool ParseSize(std::string_view digits, std::uint64_t& size) {
 bool IsDigest(std::string_view digest) {
     return digest.size() == 64 &&
            digest.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
-
-// The blanks that the INI reader strips around names and values; 0x1A is the old end-of-file
-// mark.
-bool IsIniBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
-
-std::string_view TrimIniBlanks(std::string_view s) {
-    while (!s.empty() && IsIniBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsIniBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-// As the INI reader hands a value back: up to a NUL, blanks trimmed, one pair of matching quotes
-// dropped.
-std::string_view IniValueOf(std::string_view raw) {
-    std::string_view value = TrimIniBlanks(raw.substr(0, raw.find('\0')));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()) {
-        value = value.substr(1, value.size() - 2);
-    }
-    return value;
-}
-
-// A file with the UTF-16 LE byte-order mark is read as Unicode, as the INI reader reads it; an
-// odd last byte is no character and is dropped.
-std::string FromUtf16Le(std::string_view bytes) {
-    std::u16string wide(bytes.size() / 2, u'\0');
-    for (size_t i = 0; i < wide.size(); ++i) {
-        wide[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                        static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
-    }
-    return text::FromUtf16(wide);
 }
 
 [[noreturn]] void Twice(const std::string& what) {
@@ -183,16 +152,8 @@ class IniSection {
 class Ini {
   public:
     explicit Ini(std::string bytes) {
-        std::string_view text;
-        if (bytes.starts_with("\xFF\xFE")) {
-            text_ = FromUtf16Le(std::string_view(bytes).substr(2));
-            text = text_;
-        } else {
-            text_ = std::move(bytes);
-            text = text_;
-            if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-        }
-        Parse(text);
+        text_ = data::IniText(std::move(bytes));
+        Parse(text_);
     }
     // The sections' values are views into the text.
     Ini(const Ini&) = delete;
@@ -212,24 +173,24 @@ class Ini {
         while (pos < bytes.size()) {
             size_t end = bytes.find_first_of("\r\n", pos);
             if (end == std::string_view::npos) end = bytes.size();
-            const std::string_view line = TrimIniBlanks(bytes.substr(pos, end - pos));
+            const std::string_view line = data::TrimIniBlanks(bytes.substr(pos, end - pos));
             pos = end + 1;
             if (line.empty() || line.front() == ';') continue;
             if (line.front() == '[') {
                 const size_t close = line.rfind(']');
                 if (close == std::string_view::npos) continue;
-                sectionName = TrimIniBlanks(line.substr(1, close - 1));
+                sectionName = data::TrimIniBlanks(line.substr(1, close - 1));
                 const auto [added, isNew] = sections_.try_emplace(text::SameTextKey(sectionName));
                 if (!isNew) Twice(text::Cz("oddíl ") + std::string(sectionName));
                 section = &added->second;
                 continue;
             }
             const size_t equals = line.find('=');
-            const std::string_view key = TrimIniBlanks(line.substr(0, equals));
+            const std::string_view key = data::TrimIniBlanks(line.substr(0, equals));
             // Lines before the first section, and keys no lookup can name, are read by no one.
             if (!section || key.empty()) continue;
             std::optional<std::string_view> value;
-            if (equals != std::string_view::npos) value = IniValueOf(line.substr(equals + 1));
+            if (equals != std::string_view::npos) value = data::IniValue(line.substr(equals + 1));
             if (!section->Add(key, value)) {
                 std::string what = text::Cz("údaj ");
                 what += key;

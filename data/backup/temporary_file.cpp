@@ -24,4 +24,27 @@ TemporaryFile CreateTemporaryBeside(FileStore& files, const std::string& target)
     throw FileError(target, text::Cz("nelze vytvořit dočasný soubor, všechna jména jsou obsazena"));
 }
 
+void ReplaceThroughTemporary(
+    FileStore& files, const std::string& path, std::string_view bytes,
+    const std::function<void(const std::string& from, const std::string& to)>& replace) {
+    TemporaryFile temporary;
+    try {
+        temporary = CreateTemporaryBeside(files, path);
+        temporary.writer->Write(bytes);
+        temporary.writer->Flush();
+        temporary.writer.reset();
+        replace(temporary.path, path);
+    } catch (...) {
+        // Closed before it is removed, as Windows wants.
+        temporary.writer.reset();
+        if (!temporary.path.empty()) files.RemoveFileIfPossible(temporary.path);
+        try {
+            throw;
+        } catch (const FileError& error) {
+            // Named by the file the caller asked for, not by the temporary one.
+            throw FileError(path, error.SystemText());
+        }
+    }
+}
+
 }  // namespace backup

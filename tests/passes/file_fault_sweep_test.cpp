@@ -30,26 +30,13 @@ class FileFaultSweepTest : public pass_testing::PassTest {
         MakeFolder({{"001", "Alfa", kFirms, kAccounts},
                     {"002", "Beta", kFirms, kAccounts},
                     {"003", "Gama", kFirms, kAccounts}});
-        original_ = Tables();
+        original_ = DataFiles();
     }
 
     void TearDown() override {
         form.reset();
         files = nullptr;
         PassTest::TearDown();
-    }
-
-    // Every file of the data folder but the backups, by its UTF-8 path below it.
-    Files Tables() const {
-        Files found;
-        const std::filesystem::path root = folder.Native("");
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-            const std::string path = entry.path().lexically_relative(root).generic_string();
-            if (entry.is_regular_file() && !path.starts_with("Zálohy záměny kódů")) {
-                found[path] = engine::ReadSystemFile(entry.path()).value_or("?");
-            }
-        }
-        return found;
     }
 
     // The data folder as it was made, and Finish pressed on a new window over `store`, whose
@@ -106,7 +93,7 @@ TEST_F(FileFaultSweepTest, AnyFileOperationThatFailsLosesNothingAndSaysWhatHappe
     FailingStore clean;
     ASSERT_NO_FATAL_FAILURE(RunFromTheStart(clean, FailingStore::Op::List, 0, false));
     ASSERT_EQ(form->lblStatus.Text(), text::Cz(kDone));
-    const Files after = Tables();
+    const Files after = DataFiles();
     ASSERT_NE(after, original_);
 
     int runs = 0;
@@ -124,7 +111,7 @@ TEST_F(FileFaultSweepTest, AnyFileOperationThatFailsLosesNothingAndSaysWhatHappe
                 const bool completed = form->lblStatus.Text() == text::Cz(kDone);
                 if (completed) {
                     // The tables are changed: the box says so, and where their backup is.
-                    EXPECT_EQ(Tables(), after);
+                    EXPECT_EQ(DataFiles(), after);
                     EXPECT_NE(box.find("Operace byla dokončena."), std::string::npos) << box;
                     EXPECT_NE(box.find("Záloha a protokol: " + RunFolder()), std::string::npos)
                         << box;
@@ -134,7 +121,7 @@ TEST_F(FileFaultSweepTest, AnyFileOperationThatFailsLosesNothingAndSaysWhatHappe
                 } else {
                     // Stopped before the first write: the tables are as they were.
                     EXPECT_EQ(form->lblStatus.Text(), text::Cz(kStopped));
-                    EXPECT_EQ(Tables(), original_);
+                    EXPECT_EQ(DataFiles(), original_);
                     const bool said =
                         box.ends_with("Záměna nebyla provedena.") || box.starts_with("report: ");
                     EXPECT_TRUE(said) << box;

@@ -201,6 +201,18 @@ std::vector<std::string> PassTest::MessageLog() const {
     return log;
 }
 
+std::map<std::string, std::string> PassTest::DataFiles() const {
+    std::map<std::string, std::string> found;
+    const std::filesystem::path root = folder.Native("");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string path = entry.path().lexically_relative(root).generic_string();
+        if (entry.is_regular_file() && !path.starts_with("Zálohy záměny kódů")) {
+            found[path] = engine::ReadSystemFile(entry.path()).value_or("?");
+        }
+    }
+    return found;
+}
+
 void PassTest::ExpectNoTemporaryFile() const {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Native(""))) {
         EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();

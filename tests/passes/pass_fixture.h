@@ -130,6 +130,8 @@ class PassTest : public testing_support::WizardTest {
     void TakeSnapshot() { snapshot_ = DumpAll(); }
     // Every table is as in the snapshot but the ones given, which hold these rows.
     void ExpectTables(const TableDumps& changed) const;
+    // The bytes of every file of the data folder but the backups, by their UTF-8 paths below it.
+    std::map<std::string, std::string> DataFiles() const;
     // No temporary file ("*.tmp") is left anywhere in the data folder.
     void ExpectNoTemporaryFile() const;
     // The open flag is clear and every table file can be had again for writing.

@@ -29,7 +29,6 @@ class RestoreSweepTest : public pass_testing::PassTest {
         MakeFolder({{"001", "Alfa", kFirms, kAccounts},
                     {"002", "Beta", kFirms, kAccounts},
                     {"003", "Gama", kFirms, kAccounts}});
-        beforeRun_ = Tables();
         files = &store_;
         StartOnFinalPage();
         FillCodes("KB01", "KB02", "Nová banka");
@@ -47,15 +46,9 @@ class RestoreSweepTest : public pass_testing::PassTest {
 
     // Every file of the agendas, by its UTF-8 path below the data folder.
     Files Tables() const {
-        Files found;
-        const std::filesystem::path root = folder.Native("");
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-            const std::string path = entry.path().lexically_relative(root).generic_string();
-            if (entry.is_regular_file() && path.starts_with("AGENDA.")) {
-                found[path] = engine::ReadSystemFile(entry.path()).value_or("?");
-            }
-        }
-        return found;
+        Files agendas = DataFiles();
+        std::erase_if(agendas, [](const auto& file) { return !file.first.starts_with("AGENDA."); });
+        return agendas;
     }
 
     // The agendas' files as `files` has them; no other file in them.
@@ -98,7 +91,6 @@ class RestoreSweepTest : public pass_testing::PassTest {
     }
 
     FailingStore store_;
-    Files beforeRun_;
     Files afterRun_;
     std::string runFolder_;
 };

@@ -182,26 +182,16 @@ class Win32FileStore : public FileStore {
     }
 
     void WriteAll(const std::string& path, std::string_view bytes) override {
-        TemporaryFile temporary = Beside(path);
-        try {
-            temporary.writer->Write(bytes);
-            temporary.writer->Flush();
-            temporary.writer.reset();
-            // The replacement is one step: a reader sees the old file or the new one.
-            const std::wstring from = LongPath(temporary.path);
-            const std::wstring to = LongPath(path);
-            if (!MoveFileExW(from.c_str(), to.c_str(),
-                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-                Fail(path);
-            }
-        } catch (const FileError& error) {
-            Discard(temporary);
-            // Named by the file the caller asked for, not by the temporary one.
-            throw FileError(path, error.SystemText());
-        } catch (...) {
-            Discard(temporary);
-            throw;
-        }
+        // The replacement is one step: a reader sees the old file or the new one.
+        ReplaceThroughTemporary(
+            *this, path, bytes, [](const std::string& from, const std::string& to) {
+                const std::wstring wideFrom = LongPath(from);
+                const std::wstring wideTo = LongPath(to);
+                if (!MoveFileExW(wideFrom.c_str(), wideTo.c_str(),
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+                    Fail(to);
+                }
+            });
     }
     void Append(const std::string& path, std::string_view bytes) override {
         const UniqueFile file = Open(path, FILE_APPEND_DATA, FILE_SHARE_READ, OPEN_ALWAYS);
@@ -249,21 +239,6 @@ class Win32FileStore : public FileStore {
     }
 
   private:
-    // A temporary file beside `path`; its failure named by `path`.
-    TemporaryFile Beside(const std::string& path) {
-        try {
-            return CreateTemporaryBeside(*this, path);
-        } catch (const FileError& error) {
-            throw FileError(path, error.SystemText());
-        }
-    }
-
-    // Closed first: Windows does not delete a file that is still open.
-    void Discard(TemporaryFile& temporary) {
-        temporary.writer.reset();
-        RemoveFileIfPossible(temporary.path);
-    }
-
     // The entries of `folder` that are folders, or that are not.
     std::vector<std::string> Entries(const std::string& folder, bool folders) {
         std::wstring pattern = LongPath(folder);
