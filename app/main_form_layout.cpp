@@ -3,6 +3,7 @@
 
 #include "app/main_form.h"
 #include "app/maker.h"
+#include "passes/duplicate_rule.h"
 
 namespace app {
 namespace {
@@ -37,7 +38,7 @@ TfrmMain::TfrmMain(ui::Application& app, MainFormSetup setup)
       BFTable1(std::move(setup.tableConnection)),
       mtSeznamAgend(AgendaColumns()),
       mtBanky({{"Nazev", data::ColumnType::String, 50}, {"Kod", data::ColumnType::String, 4}}),
-      mtDuplicity({{"Ucet", data::ColumnType::String, 255}}),
+      mtDuplicity(passes::SeenKeyColumns()),
       panInfo("panInfo", this, {0, 0, 519, 65}),
       Image1("Image1", &panInfo, {0, 0, 518, 64}, "BANNER"),
       Label8("Label8", &panInfo, {8, 8, 270, 13}),

@@ -3,6 +3,8 @@
 // second; tests record both.
 #pragma once
 
+#include <optional>
+
 #include "passes/pass_counts.h"
 #include "text/ansi_text.h"
 
@@ -37,6 +39,13 @@ class PassObserver {
                                   const text::AnsiString& /*account*/,
                                   const text::AnsiString& /*oldCode*/,
                                   const text::AnsiString& /*newCode*/) {}
+    // The first rewritten record of a table read back after its Save: the code, and in the address
+    // book the bank name, as every record the table rewrites now holds them.
+    virtual void ValuesReadBack(const text::AnsiString& /*code*/,
+                                const std::optional<text::AnsiString>& /*bankName*/) {}
+    // A walk of the table found `pending` records that still hold the old code, so the rewrite
+    // walks the table again: the component moved saved records past the walk.
+    virtual void WalkRepeated(long /*pending*/) {}
     virtual void AccountDeleted(const text::AnsiString& /*kind*/,
                                 const text::AnsiString& /*partner*/,
                                 const text::AnsiString& /*account*/,

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <unordered_set>
 
 #include "data/file_system.h"
 #include "passes/agenda_tables.h"
+#include "passes/code_match.h"
+#include "passes/duplicate_rule.h"
 #include "passes/progress_counter.h"
-#include "passes/whole_number.h"
+#include "passes/ticked_agendas.h"
 
 namespace passes {
 namespace {
@@ -18,8 +18,55 @@ using text::AnsiString;
 using text::Cz;
 
 constexpr int kStopped = -1;
-// The seen-keys table of the removal holds this much of a key.
-constexpr std::size_t kKeyWidth = 255;
+
+// The duplicates the removal will find, counted before the rewrite: each row as the rewrite will
+// leave it. A component may give text fields padded with blanks to their length, and then gives
+// the new code back padded too, so the count is kept both ways until the table shows which holds:
+// padded when every code read has one length, longer than the new code, with a blank at its end.
+class DuplicateCount {
+  public:
+    DuplicateCount(data::MemTable& seenKeys, const AnsiString& newCode)
+        : plain_(seenKeys), paddedKeys_(SeenKeyColumns()), padded_(paddedKeys_), newCode_(newCode) {
+        plain_.Start();
+        padded_.Start();
+    }
+
+    // Every row's code, as read.
+    void Code(const AnsiString& code) {
+        if (!length_) {
+            length_ = code.size();
+            paddingPossible_ = *length_ > newCode_.size();
+            paddedNewCode_ =
+                newCode_ + AnsiString(*length_ - std::min(*length_, newCode_.size()), ' ');
+        }
+        if (code.size() != *length_) paddingPossible_ = false;
+        if (!code.empty() && code.back() == ' ') blankAtEnd_ = true;
+    }
+
+    // A row that takes part; `rewritten` when the pass changes its code.
+    void Row(std::int32_t partner, const AnsiString& account, const AnsiString& code,
+             bool rewritten) {
+        if (plain_.Repeats(partner, account, rewritten ? newCode_ : code)) ++plainCount_;
+        if (paddingPossible_ &&
+            padded_.Repeats(partner, account, rewritten ? paddedNewCode_ : code)) {
+            ++paddedCount_;
+        }
+    }
+
+    long Count() const { return paddingPossible_ && blankAtEnd_ ? paddedCount_ : plainCount_; }
+
+  private:
+    DuplicateRule plain_;
+    data::MemTable paddedKeys_;
+    DuplicateRule padded_;
+    const AnsiString& newCode_;
+    std::optional<std::size_t> length_;
+    bool paddingPossible_ = false;
+    bool blankAtEnd_ = false;
+    AnsiString paddedNewCode_;
+    long plainCount_ = 0;
+    long paddedCount_ = 0;
+};
 
 class Preview {
   public:
@@ -27,16 +74,13 @@ class Preview {
         : context_(context),
           table_(context.table),
           progress_(context.observer, 0),
-          oldCode_(NormalisedCode(context.oldCodeField)),
-          newCode_(NormalisedCode(context.newCodeField)) {}
+          codes_(NormalisedCode(context.oldCodeField), NormalisedCode(context.newCodeField)) {}
 
     bool CountAgenda(const AnsiString& folder, AgendaPreview& agenda) {
         return CountFirms(folder + "ADRESARF", agenda) && CountAccounts(folder + "ADUCBAN", agenda);
     }
 
   private:
-    bool Matches(const AnsiString& code) const { return NormalisedCode(code) == oldCode_; }
-
     bool CountFirms(const AnsiString& tablePath, AgendaPreview& agenda) {
         if (!OpenTable(table_, context_.observer, tablePath)) return false;
         agenda.firmRecords = table_.RecordCount();
@@ -45,14 +89,13 @@ class Preview {
         table_.First();
         do {
             progress_.Step();
-            if (Matches(table_.Value("KodBanky"))) ++agenda.firms;
+            if (codes_.Matches(table_.Value("KodBanky"))) ++agenda.firms;
         } while (table_.Next() != kNoRecordFollows);
         return true;
     }
 
-    // Counts as the removal decides, in the same walk order and with the same rules, but with
-    // each row's code as the rewrite will leave it: a partner's rows are next to each other in the
-    // index both before and after the rewrite, which changes only the last field of the key.
+    // Counts by the removal's own rule, in the order of its index: a partner's rows are next to
+    // each other before the rewrite as after it, which changes only the last field of the key.
     bool CountAccounts(const AnsiString& tablePath, AgendaPreview& agenda) {
         if (!data::FileMayExist(tablePath + ".DAT")) return true;
         if (!OpenTable(table_, context_.observer, tablePath)) return false;
@@ -60,39 +103,28 @@ class Preview {
         agenda.accountRecords = table_.RecordCount();
         if (agenda.accountRecords <= 0) return true;
         progress_.Expect(agenda.accountRecords, 1);
-        std::unordered_set<std::string> seenKeys;
-        std::int64_t lastPartner = -1;
+        DuplicateCount duplicates(context_.seenKeys, codes_.NewCode());
         table_.First();
         do {
             progress_.Step();
-            AnsiString code = table_.Value("KodBanky");
-            if (Matches(code)) {
-                ++agenda.accounts;
-                code = newCode_;
+            const AnsiString code = table_.Value("KodBanky");
+            const bool rewritten = codes_.Matches(code);
+            if (rewritten) ++agenda.accounts;
+            duplicates.Code(code);
+            const AccountRow row = ReadAccountRow(table_);
+            if (row.skipped) ++agenda.skipped;
+            if (row.partnerNumber) {
+                duplicates.Row(*row.partnerNumber, table_.Value("Ucet"), code, rewritten);
             }
-            // A component may give text fields padded to their length: the rewritten code then
-            // comes back padded like every other, so keys compare without the padding.
-            code.erase(code.find_last_not_of(' ') + 1);
-            const std::optional<std::int32_t> kind = WholeNumber(table_.Value("Druh"));
-            const std::optional<std::int32_t> partner =
-                kind == 0 ? WholeNumber(table_.Value("CisPartn")) : std::nullopt;
-            if (!kind || (*kind == 0 && !partner)) ++agenda.skipped;
-            if (!partner) continue;
-            // A fresh set: clear() would wipe every bucket of the largest partner again at each
-            // later partner.
-            if (*partner != lastPartner) seenKeys = std::unordered_set<std::string>();
-            lastPartner = *partner;
-            const AnsiString key = (table_.Value("Ucet") + "/" + code).substr(0, kKeyWidth);
-            if (!seenKeys.insert(text::SameTextKey(key)).second) ++agenda.duplicates;
         } while (table_.Next() != kNoRecordFollows);
+        agenda.duplicates = duplicates.Count();
         return true;
     }
 
     PassContext& context_;
     tableaccess::TBFTable& table_;
     ProgressCounter progress_;
-    const AnsiString oldCode_;
-    const AnsiString newCode_;
+    const CodeMatch codes_;
 };
 
 }  // namespace
@@ -100,26 +132,17 @@ class Preview {
 int PreviewBankCode(PassContext& context, std::vector<AgendaPreview>& agendas) {
     agendas.clear();
     Preview preview(context);
-    data::MemTable& list = context.agendas;
-    for (list.First(); !list.Eof(); list.Next()) {
-        if (!list.GetBool("Checked")) continue;
-        AgendaPreview agenda;
-        agenda.name = list.GetString("Nazev");
-        agenda.ext = list.GetString("Ext");
-        context.observer.Status(Cz("Zjišťuji rozsah změn v agendě ") + agenda.name +
-                                Cz(" prosím čekejte..."));
-        context.observer.ProcessPendingMessages();
-        const AnsiString folder = AgendaFolder(context.dataPath, agenda.ext);
-        if (!data::FileMayExist(folder + "ADRESARF.DAT")) {
-            context.observer.Warning(MissingAddressBookWarning(agenda.name, agenda.ext));
-            continue;
-        }
-        const bool counted = preview.CountAgenda(folder, agenda);
-        context.table.CloseIfOpen();
-        if (!counted) return kStopped;
-        agendas.push_back(agenda);
-    }
-    return 0;
+    const bool counted = VisitTickedAgendas(context, Cz("Zjišťuji rozsah změn v agendě "), true,
+                                            [&](const TickedAgenda& ticked) {
+                                                AgendaPreview agenda;
+                                                agenda.name = ticked.name;
+                                                agenda.ext = ticked.ext;
+                                                if (!preview.CountAgenda(ticked.folder, agenda))
+                                                    return false;
+                                                agendas.push_back(agenda);
+                                                return true;
+                                            });
+    return counted ? 0 : kStopped;
 }
 
 bool NothingToChange(const std::vector<AgendaPreview>& agendas) {
@@ -132,7 +155,10 @@ bool NothingToChange(const std::vector<AgendaPreview>& agendas) {
 long PassProgressTotal(const std::vector<AgendaPreview>& agendas) {
     long total = 0;
     for (const AgendaPreview& agenda : agendas) {
-        total += std::max(agenda.firmRecords, 0L) + 2 * std::max(agenda.accountRecords, 0L);
+        // The address book is walked once more, to check, when the pass rewrites some of it.
+        const long firmWalks = agenda.firms > 0 ? 2 : 1;
+        total +=
+            firmWalks * std::max(agenda.firmRecords, 0L) + 2 * std::max(agenda.accountRecords, 0L);
     }
     return total;
 }

@@ -30,7 +30,8 @@ int PreviewBankCode(PassContext& context, std::vector<AgendaPreview>& agendas);
 // True when no agenda has anything the pass would change or delete.
 bool NothingToChange(const std::vector<AgendaPreview>& agendas);
 
-// The records the pass will visit: each firm once, each bank-account row twice.
+// The records the pass will visit: each firm once, twice when some change, each bank-account
+// row twice.
 long PassProgressTotal(const std::vector<AgendaPreview>& agendas);
 
 }  // namespace passes

@@ -134,7 +134,33 @@ void Protocol::FirmRewritten(long record, const AnsiString& oldCode,
 void Protocol::AccountRewritten(const AnsiString& partner, const AnsiString& account,
                                 const AnsiString& oldCode, const AnsiString& newCode) {
     Enter(Section::Accounts);
-    Add(Joined({Number(partner), Text(account), Text(oldCode), newCode}));
+    Add(Joined({Number(partner), Text(account), Text(oldCode), Text(newCode)}));
+}
+
+void Protocol::ValuesReadBack(const AnsiString& code, const std::optional<AnsiString>& bankName) {
+    // Said after the table's lists, which it would otherwise split.
+    readBack_ = Cz("Tabulka vrátila po uložení kód „") + Text(code) + Cz("“");
+    if (bankName) *readBack_ += Cz(" a název banky „") + Text(*bankName) + Cz("“");
+    *readBack_ += ".";
+}
+
+void Protocol::TableFinished() {
+    AddReadBack();
+    Flush(true);
+}
+
+void Protocol::AddReadBack() {
+    if (!readBack_) return;
+    Add(*readBack_);
+    readBack_.reset();
+    section_ = Section::None;
+}
+
+void Protocol::WalkRepeated(long pending) {
+    Add(Cz("Tabulka se prochází znovu: původní kód má stále záznamů: ") + FormatCount(pending) +
+        ".");
+    // The changes of the new walk get their heading again.
+    section_ = Section::None;
 }
 
 void Protocol::AccountDeleted(const AnsiString& kind, const AnsiString& partner,
@@ -161,6 +187,7 @@ void Protocol::Completed(const PassCounts& totals) {
 }
 
 void Protocol::Stopped(const AnsiString& reason) {
+    AddReadBack();
     if (agendaOpen_) {
         Add(Cz("Agenda nedokončena."));
         Add("");

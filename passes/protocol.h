@@ -44,11 +44,16 @@ class Protocol {
                        const text::AnsiString& oldBankName);
     void AccountRewritten(const text::AnsiString& partner, const text::AnsiString& account,
                           const text::AnsiString& oldCode, const text::AnsiString& newCode);
+    // The values of the table's first rewritten record as read back after its Save.
+    void ValuesReadBack(const text::AnsiString& code,
+                        const std::optional<text::AnsiString>& bankName);
+    // The table is walked again for `pending` records that still hold the old code.
+    void WalkRepeated(long pending);
     void AccountDeleted(const text::AnsiString& kind, const text::AnsiString& partner,
                         const text::AnsiString& account, const text::AnsiString& code);
     // One record walked.
     void RecordWalked();
-    void TableFinished() { Flush(true); }
+    void TableFinished();
     void AgendaFinished(const PassCounts& agenda);
     // The run's last lines: completed with its totals, or stopped with the reason and what the
     // unfinished agenda had changed.
@@ -68,6 +73,7 @@ class Protocol {
 
     void Add(const text::AnsiString& line);
     void Enter(Section section);
+    void AddReadBack();
     // `durable`: forced onto the disk as well.
     void Flush(bool durable);
 
@@ -78,6 +84,7 @@ class Protocol {
     long walkedSinceFlush_ = 0;
     bool agendaOpen_ = false;
     Section section_ = Section::None;
+    std::optional<text::AnsiString> readBack_;
     std::optional<text::AnsiString> failure_;
 };
 

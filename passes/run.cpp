@@ -48,6 +48,11 @@ class RunObserver : public PassObserver {
         ++done_.accountsChanged;
         protocol_.AccountRewritten(partner, account, oldCode, newCode);
     }
+    void ValuesReadBack(const AnsiString& code,
+                        const std::optional<AnsiString>& bankName) override {
+        protocol_.ValuesReadBack(code, bankName);
+    }
+    void WalkRepeated(long pending) override { protocol_.WalkRepeated(pending); }
     void AccountDeleted(const AnsiString& kind, const AnsiString& partner,
                         const AnsiString& account, const AnsiString& code) override {
         ++done_.duplicatesDeleted;

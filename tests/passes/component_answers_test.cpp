@@ -168,12 +168,14 @@ TEST_F(RemovalCountTest, RowsWithoutWholeKindOrPartnerSurviveAndAreCounted) {
     tableaccess::TBFTable table(std::make_unique<tableaccess::InProcessConnection>());
     ASSERT_TRUE(table.OpenAndMark(folder.DataPath() + "ADUCBAN"));
     ASSERT_EQ(table.SetIndex("Druh+CisPartn+Ucet+KodBanky"), tableaccess::kSuccess);
-    data::MemTable seenKeys({{"Ucet", data::ColumnType::String, 255}});
+    data::MemTable seenKeys(passes::SeenKeyColumns());
+    passes::DuplicateRule rule(seenKeys);
+    const passes::CodeMatch codes("KB01", "KB02");
 
     pass_testing::RecordingObserver observer;
     passes::ProgressCounter progress(observer, 11);
-    const passes::RemovalOutcome outcome =
-        passes::RemoveDuplicateAccounts(table, seenKeys, table.RecordCount(), progress, observer);
+    const passes::RemovalOutcome outcome = passes::RemoveDuplicateAccounts(
+        table, rule, codes, table.RecordCount(), progress, observer);
     table.CloseIfOpen();
 
     EXPECT_TRUE(outcome.completed);
@@ -203,13 +205,15 @@ TEST_F(RemovalCountTest, WalkThatNeverEndsStopsAfterOneStepMoreThanTheTableHasRo
     tableaccess::TBFTable table(std::make_unique<EndlessWalk>(
         std::make_unique<tableaccess::InProcessConnection>(), script));
     ASSERT_TRUE(table.OpenAndMark(folder.DataPath() + "ADUCBAN"));
-    data::MemTable seenKeys({{"Ucet", data::ColumnType::String, 255}});
+    data::MemTable seenKeys(passes::SeenKeyColumns());
+    passes::DuplicateRule rule(seenKeys);
+    const passes::CodeMatch codes("KB01", "KB02");
     script.calls.clear();
 
     pass_testing::RecordingObserver observer;
     passes::ProgressCounter progress(observer, 2);
     const passes::RemovalOutcome outcome =
-        passes::RemoveDuplicateAccounts(table, seenKeys, 2, progress, observer);
+        passes::RemoveDuplicateAccounts(table, rule, codes, 2, progress, observer);
 
     EXPECT_FALSE(outcome.completed);
     EXPECT_EQ(std::count(script.calls.begin(), script.calls.end(), "Next"), 3);

@@ -247,11 +247,11 @@ TEST_F(PreviewChoiceTest, ProgressRisesToTheTotalInThePreviewAndInThePass) {
     context.progressTotal = passes::PassProgressTotal(agendas);
     ASSERT_EQ(passes::ReplaceBankCode(context), 0);
 
-    // Two agendas of three firms and four accounts: the preview walks each record once, the pass
-    // the accounts twice.
-    EXPECT_EQ(context.progressTotal, 2 * (3 + 2 * 4));
+    // Two agendas of three firms, some changed, and four accounts: the preview walks each record
+    // once, the pass each record twice (the firms once more to check that none was passed over).
+    EXPECT_EQ(context.progressTotal, 2 * (2 * 3 + 2 * 4));
     for (const auto& [reports, total] : {std::make_pair(previewProgress, 2L * (3 + 4)),
-                                         std::make_pair(observer.progress, 2L * (3 + 2 * 4))}) {
+                                         std::make_pair(observer.progress, 2L * (2 * 3 + 2 * 4))}) {
         ASSERT_EQ(reports.size(), static_cast<std::size_t>(total));
         for (std::size_t i = 0; i < reports.size(); ++i) {
             EXPECT_EQ(reports[i].first, static_cast<long>(i + 1));
@@ -261,7 +261,7 @@ TEST_F(PreviewChoiceTest, ProgressRisesToTheTotalInThePreviewAndInThePass) {
     }
     // The pass knows its total from the start.
     EXPECT_TRUE(std::all_of(observer.progress.begin(), observer.progress.end(),
-                            [&](const auto& report) { return report.second == 22; }));
+                            [&](const auto& report) { return report.second == 28; }));
 }
 
 TEST_F(PreviewChoiceTest, WindowShowsProgressAtMostEveryTenthOfASecond) {
@@ -282,10 +282,10 @@ TEST_F(PreviewChoiceTest, WindowShowsProgressAtMostEveryTenthOfASecond) {
     // backup's status, with the bar hidden; the pass's two statuses; its first record, 120 ms
     // after the bar last moved; its end. Every other record came sooner than 100 ms after the bar
     // last moved.
-    EXPECT_EQ(shown, (std::vector<long>{0, 3, 7, 7, 0, 0, 1, 11}));
+    EXPECT_EQ(shown, (std::vector<long>{0, 3, 7, 7, 0, 0, 1, 14}));
     EXPECT_EQ(visible, (std::vector<bool>{true, true, true, false, true, true, true, true}));
     EXPECT_EQ(form->pbPrubeh.Position(), form->pbPrubeh.Total());
-    EXPECT_EQ(form->pbPrubeh.Total(), 3 + 2 * 4);
+    EXPECT_EQ(form->pbPrubeh.Total(), 2 * 3 + 2 * 4);
     EXPECT_FALSE(form->pbPrubeh.Visible());
 }
 

@@ -65,9 +65,11 @@ TEST_F(ProtocolTest, ListsEachAgendasFirmsAccountsDeletionsAndCounts) {
          {"Agenda Alfa (001)",
           "Firmy se změněným kódem (záznam; původní kód; původní název banky):",
           "  1; KB01; Stará banka", "  3; kb01; stará",
+          "Tabulka vrátila po uložení kód „KB02“ a název banky „Nová banka“.",
           "Bankovní účty se změněným kódem (partner; účet; původní kód; nový kód):",
           "  1; 19-1234; KB01; KB02", "  1; 19-1234; KB01; KB02",
           "Odstraněné duplicitní účty (druh; partner; účet; kód):", "  0; 1; 19-1234; KB02",
+          "Tabulka vrátila po uložení kód „KB02“.",
           "Agenda dokončena. Změněno firem: 2, bankovních účtů: 2, odstraněno duplicitních "
           "účtů: 1.",
           "",
@@ -103,8 +105,10 @@ TEST_F(ProtocolTest, StoppedRunEndsWithWhatItDidAndTheError) {
          {std::string("Agenda Alfa (001)"),
           std::string("Firmy se změněným kódem (záznam; původní kód; původní název banky):"),
           std::string("  1; KB01; Stará banka"), std::string("  3; kb01; stará"),
+          std::string("Tabulka vrátila po uložení kód „KB02“ a název banky „Nová banka“."),
           std::string("Bankovní účty se změněným kódem (partner; účet; původní kód; nový kód):"),
-          std::string("  1; 19-1234; KB01; KB02"), std::string("Agenda nedokončena."),
+          std::string("  1; 19-1234; KB01; KB02"),
+          std::string("Tabulka vrátila po uložení kód „KB02“."), std::string("Agenda nedokončena."),
           std::string(""), "Operace byla přerušena nebo skončila s chybou: " + error}) {
         expected.push_back(line);
     }
@@ -155,8 +159,9 @@ TEST_F(ProtocolFlushTest, MidWayThroughATableEveryThousandRecords) {
 }
 
 TEST_F(ProtocolFlushTest, AtTheEndOfEveryTable) {
-    // In the bank accounts: the whole address book was flushed when its walk ended.
-    ExpectFirmsListedAtKill(kFirmCount + 2, kFirmCount, kFirmCount);
+    // In the bank accounts: the whole address book was flushed when its walks ended (the rewrite,
+    // the code read back after the first Save, and the walk that checks it).
+    ExpectFirmsListedAtKill(kFirmCount + 1 + kFirmCount + 2, kFirmCount, kFirmCount);
 }
 
 }  // namespace
