@@ -56,11 +56,17 @@ void RunBoxes::PassStarted() {
 }
 
 void RunBoxes::RunCompleted(const passes::RunReport& report) {
-    const ui::MessageKind kind =
-        report.recordFailures.empty() ? ui::MessageKind::Information : ui::MessageKind::Warning;
-    app_.GetServices().ShowMessage(
-        passes::SummaryText(report.counts) + "\r" + RunFolderLines(report), kind,
-        ui::MessageButtons::Ok);
+    const ui::MessageKind kind = report.recordFailures.empty() && report.differences.empty()
+                                     ? ui::MessageKind::Information
+                                     : ui::MessageKind::Warning;
+    AnsiString message = passes::SummaryText(report.counts);
+    for (const AnsiString& line : passes::DifferenceLines(report.differences)) {
+        message += "\r";
+        message += line;
+    }
+    message += "\r";
+    message += RunFolderLines(report);
+    app_.GetServices().ShowMessage(message, kind, ui::MessageButtons::Ok);
 }
 
 void RunBoxes::RunStopped(const passes::RunReport& report) {

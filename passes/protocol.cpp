@@ -181,8 +181,9 @@ void Protocol::AgendaFinished(const PassCounts& agenda) {
     Flush(true);
 }
 
-void Protocol::Completed(const PassCounts& totals) {
+void Protocol::Completed(const PassCounts& totals, const std::vector<AnsiString>& differences) {
     Add(Cz("Operace byla dokončena. Celkem: ") + CountsLine(totals));
+    for (const AnsiString& line : differences) Add(line);
     Flush(true);
 }
 

@@ -55,9 +55,10 @@ class Protocol {
     void RecordWalked();
     void TableFinished();
     void AgendaFinished(const PassCounts& agenda);
-    // The run's last lines: completed with its totals, or stopped with the reason and what the
+    // The run's last lines: completed with its totals and where they differ from the preview, or
+    // stopped with the reason and what the
     // unfinished agenda had changed.
-    void Completed(const PassCounts& totals);
+    void Completed(const PassCounts& totals, const std::vector<text::AnsiString>& differences);
     void Stopped(const text::AnsiString& reason);
 
     // A paragraph of its own, for what happens to the run folder later (a restore). FileError

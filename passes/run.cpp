@@ -36,6 +36,7 @@ class RunObserver : public PassObserver {
     void Completed(const PassCounts&) override {}
 
     void AgendaStarted(const AnsiString& name, const AnsiString& ext) override {
+        agendaExt_ = ext;
         protocol_.AgendaStarted(name, ext);
     }
     void FirmRewritten(long record, const AnsiString& oldCode,
@@ -61,6 +62,7 @@ class RunObserver : public PassObserver {
     void TableFinished() override { protocol_.TableFinished(); }
     void AgendaFinished(const PassCounts& agenda) override {
         done_.rowsSkipped += agenda.rowsSkipped;
+        agendas_.emplace_back(agendaExt_, agenda);
         protocol_.AgendaFinished(agenda);
     }
 
@@ -68,11 +70,31 @@ class RunObserver : public PassObserver {
     const PassCounts& Done() const { return done_; }
     const AnsiString& Reason() const { return reason_; }
 
+    // Each agenda whose counts differ from its preview; an agenda the pass did not visit counts
+    // nothing.
+    std::vector<PreviewDifference> Differences(const std::vector<AgendaPreview>& previews) const {
+        std::vector<PreviewDifference> differences;
+        for (const AgendaPreview& preview : previews) {
+            const PassCounts previewed{preview.firms, preview.accounts, preview.duplicates,
+                                       preview.skipped};
+            PassCounts done;
+            for (const auto& [ext, counts] : agendas_) {
+                if (ext == preview.ext) done = counts;
+            }
+            if (done != previewed) {
+                differences.push_back({preview.name, preview.ext, previewed, done});
+            }
+        }
+        return differences;
+    }
+
   private:
     PassObserver& window_;
     Protocol& protocol_;
     PassCounts done_;
     AnsiString reason_;
+    AnsiString agendaExt_;
+    std::vector<std::pair<AnsiString, PassCounts>> agendas_;
 };
 
 AnsiString NotCarriedOut(AnsiString text) {
@@ -207,7 +229,8 @@ class Run {
         report_.counts = observer.Done();
         if (completed) {
             report_.counts = pass.counts;
-            protocol_.Completed(report_.counts);
+            report_.differences = observer.Differences(request_.agendas);
+            protocol_.Completed(report_.counts, DifferenceLines(report_.differences));
         } else {
             protocol_.Stopped(report_.reason);
         }

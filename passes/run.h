@@ -10,6 +10,7 @@
 #include "data/backup/run_folder.h"
 #include "passes/pass_context.h"
 #include "passes/preview.h"
+#include "passes/summary_text.h"
 
 namespace passes {
 
@@ -46,6 +47,9 @@ struct RunReport {
     // The reason is an error raised by the table-access component, which the window reports as
     // it reports any error no handler caught.
     bool raised = false;
+    // The agendas whose counts differ from their preview, in the order of the list; only for a
+    // run that completed.
+    std::vector<PreviewDifference> differences;
     // Records of the run that could not be written (the protocol, the manifest's state), each
     // with its reason; the tables are as `end` and `counts` say all the same.
     std::vector<text::AnsiString> recordFailures;

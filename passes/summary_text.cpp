@@ -36,4 +36,33 @@ text::AnsiString SummaryText(const PassCounts& counts) {
     return summary;
 }
 
+std::vector<text::AnsiString> DifferenceLines(const std::vector<PreviewDifference>& differences) {
+    std::vector<text::AnsiString> lines;
+    if (differences.empty()) return lines;
+    lines.push_back(
+        Cz("Počty se liší od náhledu (tabulky se mezi náhledem a záměnou změnily, nebo je "
+           "komponenta pro přístup k tabulkám prochází jinak):"));
+    for (const PreviewDifference& agenda : differences) {
+        text::AnsiString line = agenda.name + " (" + agenda.ext + "):";
+        const char* separator = " ";
+        auto figure = [&](const char* what, long done, long previewed) {
+            if (done == previewed) return;
+            line += separator;
+            line += Cz(what);
+            line += FormatCount(done);
+            line += Cz(" (v náhledu ");
+            line += FormatCount(previewed);
+            line += ")";
+            separator = ", ";
+        };
+        figure("změněno firem ", agenda.done.firmsChanged, agenda.previewed.firmsChanged);
+        figure("bankovních účtů ", agenda.done.accountsChanged, agenda.previewed.accountsChanged);
+        figure("odstraněno duplicitních účtů ", agenda.done.duplicatesDeleted,
+               agenda.previewed.duplicatesDeleted);
+        figure("přeskočeno řádků ", agenda.done.rowsSkipped, agenda.previewed.rowsSkipped);
+        lines.push_back(line + ".");
+    }
+    return lines;
+}
+
 }  // namespace passes

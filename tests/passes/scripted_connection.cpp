@@ -20,6 +20,7 @@ long ScriptedConnection::Walked(long innerResult) const {
 
 long ScriptedConnection::Open(const text::AnsiString& tablePath) {
     if (Record("Open " + text::ToUtf8(tablePath))) return 1;
+    indexed_ = false;
     return inner_->Open(tablePath);
 }
 
@@ -46,7 +47,31 @@ long ScriptedConnection::Next() {
 
 long ScriptedConnection::Save() {
     if (Record("Save")) return 1;
-    return inner_->Save();
+    if (script_.savesThatStore && ++saves_ > *script_.savesThatStore) return 0;
+    if (script_.walk == WalkBehaviour::Fixed || !indexed_) return inner_->Save();
+    const long result = inner_->Save();
+    if (result != 0) return result;
+    std::vector<text::AnsiString> values;
+    for (const text::AnsiString& field : script_.identityFields) {
+        values.push_back(inner_->GetValue(field));
+    }
+    MoveTo(values);
+    return result;
+}
+
+void ScriptedConnection::MoveTo(const std::vector<text::AnsiString>& values) {
+    // Our component orders the walk anew at First.
+    long found = -1;
+    long position = 0;
+    for (long result = inner_->First(); result == 0; result = inner_->Next(), ++position) {
+        bool same = true;
+        for (std::size_t i = 0; same && i < values.size(); ++i) {
+            same = inner_->GetValue(script_.identityFields[i]) == values[i];
+        }
+        if (same) found = position;
+    }
+    inner_->First();
+    for (long step = 0; step < found; ++step) inner_->Next();
 }
 
 text::AnsiString ScriptedConnection::GetValue(const text::AnsiString& field) {
@@ -75,7 +100,9 @@ long ScriptedConnection::Delete() {
 
 long ScriptedConnection::SetIndex(const text::AnsiString& expression) {
     if (Record("SetIndex " + expression)) return 1;
-    return inner_->SetIndex(expression);
+    const long result = inner_->SetIndex(expression);
+    if (result == 0) indexed_ = !expression.empty();
+    return result;
 }
 
 text::AnsiString PaddedAndWithDecimals(const text::AnsiString& field,

@@ -24,6 +24,15 @@ enum class DeleteBehaviour {
     MovesOnWithoutDeleting,
 };
 
+enum class WalkBehaviour {
+    // The walk is fixed when it starts, as our component fixes it.
+    Fixed,
+    // Under an index, a saved record takes its new key's place in the walk and the walk goes on
+    // from there, as with an index kept as a tree: forward past records not yet met, or back over
+    // records met already. Of records equal in every field of `identityFields` it becomes the last.
+    MovesSavedRecords,
+};
+
 struct Script {
     // What Next and Delete answer when a row follows (anything but 1 keeps the contract).
     long rowFollows = 0;
@@ -34,6 +43,12 @@ struct Script {
     std::function<long(long liveRows)> recordCount;
     DeleteBehaviour deleteBehaviour = DeleteBehaviour::Deletes;
     long failedDeleteResult = 2;
+    WalkBehaviour walk = WalkBehaviour::Fixed;
+    // The fields that tell the records of the table apart for a moving walk.
+    std::vector<text::AnsiString> identityFields = {"Druh", "CisPartn", "Ucet", "KodBanky"};
+    // Only so many Saves store their record; the later ones answer 0 and store nothing, as a
+    // component that loses writes would.
+    std::optional<long> savesThatStore;
     // Counted from 1 over the recorded calls: that call raises the component's error instead.
     std::optional<std::size_t> raiseAt;
     // That call (an Open, Save, SetIndex or Delete) answers with a failure and does nothing.
@@ -66,7 +81,12 @@ class ScriptedConnection : public tableaccess::TableConnection {
     bool Record(const std::string& call);
     // Our component's "a row follows" (0) in the script's form.
     long Walked(long innerResult) const;
+    // Makes the record with these values, the last of equal ones, current in the walk as it now
+    // stands.
+    void MoveTo(const std::vector<text::AnsiString>& values);
 
+    bool indexed_ = false;
+    long saves_ = 0;
     std::unique_ptr<tableaccess::TableConnection> inner_;
     Script& script_;
 };
