@@ -56,6 +56,12 @@ class ReplacePass {
     // After the table's first Save: the code must have been stored whole, or every later record
     // would be cut alike and the counts and the protocol would name a code the table does not hold.
     bool AcceptStoredCode(Table kind, const AnsiString& tablePath, const AnsiString& stored) {
+        std::optional<AnsiString> bankName;
+        if (kind == Table::AddressBook) {
+            storedBankName_ = table_.Value("Banka");
+            bankName = storedBankName_;
+        }
+        context_.observer.ValuesReadBack(stored, bankName);
         if (NormalisedCode(stored) != codes_.NewCode()) {
             table_.CloseIfOpen();
             Stop(Cz("Kód banky „") + codes_.NewCode() + Cz("“ se do pole KodBanky tabulky ") +
@@ -63,12 +69,6 @@ class ReplacePass {
             return false;
         }
         codes_.NewCodeStored(stored);
-        std::optional<AnsiString> bankName;
-        if (kind == Table::AddressBook) {
-            storedBankName_ = table_.Value("Banka");
-            bankName = storedBankName_;
-        }
-        context_.observer.ValuesReadBack(stored, bankName);
         return true;
     }
 

@@ -152,6 +152,88 @@ TEST_F(PreviewCountsTest, RowsWithoutWholeNumbersAreCountedApartAndNamedInTheSum
         std::string::npos);
 }
 
+// A component that keeps a code's blanks at its end: a "~" stored in KodBanky reads as a blank.
+text::AnsiString BlankForTilde(const text::AnsiString& field, const text::AnsiString& value) {
+    if (field != "KodBanky") return value;
+    text::AnsiString read = value;
+    std::replace(read.begin(), read.end(), '~', ' ');
+    return read;
+}
+
+text::AnsiString PaddedWithBlankForTilde(const text::AnsiString& field,
+                                         const text::AnsiString& value) {
+    return pass_testing::PaddedAndWithDecimals(field, BlankForTilde(field, value));
+}
+
+using ValueForm = text::AnsiString (*)(const text::AnsiString&, const text::AnsiString&);
+
+// Accounts of one partner-rich agenda, read through a component that gives values in `form`;
+// KB01 goes to KB02. The preview counts the repeats that the removal then deletes.
+struct RuleCase {
+    const char* name;
+    ValueForm form;
+    Rows accounts;
+    long duplicates;
+};
+
+class PreviewAgainstRemovalTest : public pass_testing::PassTest,
+                                  public ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(PreviewAgainstRemovalTest, PreviewCountsTheRepeatsTheRemovalDeletes) {
+    const RuleCase& c = GetParam();
+    MakeFolder({{"001", "Alfa", kOneFirm, c.accounts}});
+    ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+    script.formatValue = c.form;
+    FillCodes("KB01", "KB02", "Nová banka");
+    Finish({ui::kAnswerOk});
+
+    ASSERT_EQ(previewRows.size(), 2u);
+    const std::string shown = previewRows[0].substr(previewRows[0].rfind('|') + 1);
+    EXPECT_EQ(shown, std::to_string(c.duplicates));
+    const long deleted = std::count_if(script.calls.begin(), script.calls.end(),
+                                       [](const std::string& call) { return call == "Delete"; });
+    EXPECT_EQ(deleted, c.duplicates);
+    ASSERT_EQ(MessageHeads(), std::vector<std::string>{"Information OK: Operace byla dokončena."});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreviewAgainstRemovalTest,
+    ::testing::Values(
+        // "KB02 " is no repeat of the rewritten "KB02": the values count as they stand.
+        RuleCase{"BlankAtTheEndOfACode",
+                 BlankForTilde,
+                 {{"0", "1", "19-1", "KB01"}, {"0", "1", "19-1", "KB02~"}},
+                 0},
+        RuleCase{
+            "BlankAtTheEndOfAllButTheRewritten",
+            BlankForTilde,
+            {{"0", "1", "19-1", "KB01"}, {"0", "1", "19-1", "KB02~"}, {"0", "1", "19-1", "KB02~"}},
+            1},
+        RuleCase{
+            "CaseOfLetters", nullptr, {{"0", "1", "ab-1", "KB01"}, {"0", "1", "AB-1", "kb02"}}, 1},
+        // Padded to their fields, the rewritten code comes back padded like the rest.
+        RuleCase{"PaddedTextsAndNumbersWithDecimals",
+                 pass_testing::PaddedAndWithDecimals,
+                 {{"0", "1", "19-1", "KB01"},
+                  {"0", "1", "19-1", "KB02"},
+                  {"0", "1", "19-1", " KB01"},
+                  {"0", "2", "19-1", "KB02"},
+                  {"0", "2", "19-1", "kb02"}},
+                 3},
+        RuleCase{"PaddedWithABlankAtTheEndAsWell",
+                 PaddedWithBlankForTilde,
+                 {{"0", "1", "19-1", "KB01"}, {"0", "1", "19-1", "KB02~"}},
+                 1},
+        RuleCase{"OtherKindsAndOtherPartners",
+                 pass_testing::PaddedAndWithDecimals,
+                 {{"1", "1", "19-1", "KB01"},
+                  {"1", "1", "19-1", "KB02"},
+                  {"0", "1", "19-1", "KB01"},
+                  {"0", "2", "19-1", "KB02"},
+                  {"0", "3", "19-1", "KB02"}},
+                 0}),
+    [](const ::testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
+
 // Every file of the data folder, by path, with its bytes.
 std::map<std::string, std::string> FolderBytes(const testing_support::TestDataFolder& folder) {
     std::map<std::string, std::string> files;
