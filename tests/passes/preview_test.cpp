@@ -307,6 +307,34 @@ TEST_F(PreviewChoiceTest, MarkerThatAppearsWhileThePreviewIsOpenStopsTheRun) {
     EXPECT_EQ(FolderBytes(folder), before);
 }
 
+TEST_F(PreviewChoiceTest, TablesChangedWhileThePreviewIsOpenAreNamedInTheClosingBox) {
+    MakeFolder({{"001", "Alfa", kFirms, kAccounts}, {"002", "Beta", kFirms, kAccounts}});
+    ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+    FillCodes("KB01", "KB02", "Nová banka");
+    // While the user reads the preview, someone adds a firm with the old code to Beta and an
+    // account that repeats another.
+    services.modalScripts.push_back([this](ui::Form& shown) {
+        Rows firms = kFirms;
+        firms.push_back({"KB01", "Stará banka", "Dodavatel Nový", "4"});
+        Rows accounts = kAccounts;
+        accounts.push_back({"0", "2", "55-9999", "0800"});
+        folder.AddTable(FirmsTable("002"), pass_testing::kFirmFields, firms);
+        folder.AddTable(AccountsTable("002"), pass_testing::kAccountFields, accounts);
+        dynamic_cast<app::TfrmNahled&>(shown).btnProvest.Click();
+    });
+    services.messageAnswers = {ui::kAnswerOk};
+    form->btnDalsi.Click();
+
+    EXPECT_EQ(MessageLog(),
+              std::vector<std::string>{
+                  "Warning OK: " + Summary(5, 4, 3) +
+                  "\rPočty se liší od náhledu (tabulky se mezi náhledem a záměnou změnily, nebo "
+                  "je komponenta pro přístup k tabulkám prochází jinak):\rBeta (002): změněno "
+                  "firem 3 (v náhledu 2), odstraněno duplicitních účtů 2 (v náhledu 1).\rZáloha "
+                  "a protokol: " +
+                  RunFolder()});
+}
+
 TEST_F(PreviewChoiceTest, ProgressRisesToTheTotalInThePreviewAndInThePass) {
     MakeFolder({{"001", "Alfa", kFirms, kAccounts}, {"002", "Beta", kFirms, kAccounts}});
     ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
