@@ -6,6 +6,10 @@ namespace app {
 
 void MainFormObserver::Progress(long done, long total) {
     constexpr auto kInterval = std::chrono::milliseconds(100);
+    // A record takes microseconds and reading the clock about as long as the rest of this, so
+    // the clock is read at the first of every 64 records.
+    constexpr long kRecordsPerLook = 64;
+    if (done < total && done % kRecordsPerLook != 1) return;
     const auto now = clock_();
     if (done < total && now - lastShown_ < kInterval) return;
     lastShown_ = now;

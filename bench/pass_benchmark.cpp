@@ -1,6 +1,7 @@
 // The replacement pass against a bare walk over identical tables that does the same reads of
-// KodBanky, the same saves and the same deletes, and nothing else. Their ratio is the wizard's own
-// cost per record; two sizes show whether it grows linearly. Prints plain figures.
+// KodBanky, the same saves and the same deletes, and the same walk that checks the address book,
+// and nothing else. Their ratio is the wizard's own cost per record; two sizes show whether it
+// grows linearly. Prints plain figures.
 #include <stdlib.h>
 #include <sys/resource.h>
 
@@ -191,7 +192,8 @@ double TimeFinish(const DataFolder& folder, bool backUp) {
     return seconds;
 }
 
-// The same reads of KodBanky, saves and deletes through the same client, deciding nothing itself.
+// The same reads of KodBanky, saves, deletes and walks through the same client, deciding nothing
+// itself.
 double TimeBareWalk(const DataFolder& folder, const Agenda& agenda) {
     tableaccess::TBFTable table(std::make_unique<tableaccess::InProcessConnection>());
     const std::string firms = (folder.Agenda() / "ADRESARF").string();
@@ -208,6 +210,11 @@ double TimeBareWalk(const DataFolder& folder, const Agenda& agenda) {
             table.SetValue("Banka", bankName);
             table.Save();
         }
+    } while (table.Next() != kNoRecordFollows);
+    // The walk that checks that no firm was passed over.
+    table.First();
+    do {
+        sink += table.Value("KodBanky").size();
     } while (table.Next() != kNoRecordFollows);
     table.Close();
 

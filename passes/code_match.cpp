@@ -8,10 +8,15 @@ bool CodeMatch::Matches(std::string_view code) const {
     while (begin < end && static_cast<unsigned char>(code[begin]) <= 32) ++begin;
     while (end > begin && static_cast<unsigned char>(code[end - 1]) <= 32) --end;
     const std::string_view trimmed = code.substr(begin, end - begin);
-    // Most codes differ in length or are the old code as it stands; only the rest is upper-cased.
+    // Most codes differ in length or in a digit, which upper-casing leaves as it is; only codes
+    // that may differ in the case of a letter are upper-cased, under the user's locale.
     if (trimmed.size() != oldCode_.size()) return false;
-    if (trimmed == oldCode_) return true;
-    return text::AnsiUpperCase(trimmed) == oldCode_;
+    for (std::size_t i = 0; i < trimmed.size(); ++i) {
+        const char c = trimmed[i];
+        const bool asciiLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (c != oldCode_[i] && static_cast<unsigned char>(c) < 0x80 && !asciiLetter) return false;
+    }
+    return trimmed == oldCode_ || text::AnsiUpperCase(trimmed) == oldCode_;
 }
 
 }  // namespace passes

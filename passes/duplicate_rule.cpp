@@ -3,6 +3,11 @@
 #include "passes/whole_number.h"
 
 namespace passes {
+namespace {
+
+const std::string kKeyColumn = "Ucet";
+
+}  // namespace
 
 std::vector<data::ColumnDef> SeenKeyColumns() { return {{"Ucet", data::ColumnType::String, 255}}; }
 
@@ -33,9 +38,9 @@ bool DuplicateRule::Repeats(std::int32_t partner, const text::AnsiString& accoun
     key_.assign(account);
     key_ += '/';
     key_ += code;
-    if (seenKeys_.Locate("Ucet", key_)) return true;
+    if (seenKeys_.Locate(kKeyColumn, key_)) return true;
     seenKeys_.Append();
-    seenKeys_.SetString("Ucet", key_);
+    seenKeys_.SetString(kKeyColumn, key_);
     seenKeys_.Post();
     return false;
 }
