@@ -112,7 +112,8 @@ void CheckSavedKeyWalk(Checks& checks, const TempFolder& folder, bool moving) {
     checks.ExpectEqual(table->Open(path), 0, "Open");
     checks.ExpectEqual(table->SetIndex("Kod"), 0, "SetIndex Kod");
     // By Kod: Komerční banka (0100), Česká spořitelna (0800), then the two at 2010 by record
-    // number. Komerční banka gets 2010 as the walk meets it; that key puts it between the two.
+    // number. Komerční banka gets 2010 as the walk meets it; with its lower record number that
+    // key puts it just before the other two.
     std::vector<text::AnsiString> met;
     // Bounded, so that a walk that never ends fails here instead of hanging. The quirk answers
     // give -1 for "a record follows" and texts padded with blanks.
