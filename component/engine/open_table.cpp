@@ -1,5 +1,6 @@
 #include "component/engine/open_table.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "component/engine/engine_error.h"
@@ -11,11 +12,13 @@ namespace engine {
 
 using text::Cz;
 
-OpenTable::OpenTable(std::filesystem::path file, std::unique_ptr<TableFileIo> io, std::string bytes)
+OpenTable::OpenTable(std::filesystem::path file, std::unique_ptr<TableFileIo> io, std::string bytes,
+                     SavedKeyPlace savedKeyPlace)
     : file_(std::move(file)),
       io_(std::move(io)),
       bytes_(std::move(bytes)),
       layout_(dbf::ParseLayout(bytes_, file_)),
+      savedKeyPlace_(savedKeyPlace),
       walk_(WalkOrder(bytes_, layout_, keyFields_)) {
     liveCount_ = static_cast<long>(walk_.size());
     SettleAt(0);
@@ -32,8 +35,12 @@ long OpenTable::Save() {
     std::size_t offset = layout_.RecordOffset(CurrentRecord());
     if (!Write(offset, CurrentBytes())) return 1;
     if (edited_) {
+        const bool moves = savedKeyPlace_ == SavedKeyPlace::AtOnce && !keyFields_.empty() &&
+                           !SameKey(layout_, keyFields_, *edited_,
+                                    std::string_view(bytes_).substr(offset, layout_.recordLength));
         bytes_.replace(offset, layout_.recordLength, *edited_);
         edited_.reset();
+        if (moves) MoveToKeyPlace();
     }
     return 0;
 }
@@ -103,6 +110,13 @@ long OpenTable::SettleAt(std::size_t position) {
     position_ = position;
     while (HasCurrent() && IsDeleted(walk_[position_])) ++position_;
     return HasCurrent() ? 0 : 1;
+}
+
+void OpenTable::MoveToKeyPlace() {
+    const std::size_t record = walk_[position_];
+    walk_.erase(walk_.begin() + static_cast<std::ptrdiff_t>(position_));
+    position_ = PlaceInWalk(bytes_, layout_, keyFields_, walk_, record);
+    walk_.insert(walk_.begin() + static_cast<std::ptrdiff_t>(position_), record);
 }
 
 bool OpenTable::Write(std::size_t offset, std::string_view bytes) {

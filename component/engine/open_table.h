@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "component/engine/dbf_layout.h"
+#include "component/engine/table.h"
 #include "component/engine/table_file_io.h"
 
 namespace engine {
@@ -18,7 +19,8 @@ class OpenTable {
   public:
     // Takes the file's whole content; EngineError when it is not a valid table. The walk starts
     // in physical order.
-    OpenTable(std::filesystem::path file, std::unique_ptr<TableFileIo> io, std::string bytes);
+    OpenTable(std::filesystem::path file, std::unique_ptr<TableFileIo> io, std::string bytes,
+              SavedKeyPlace savedKeyPlace);
 
     long RecordCount() const { return liveCount_; }
     long StoredRecordCount() const { return static_cast<long>(layout_.recordCount); }
@@ -39,6 +41,8 @@ class OpenTable {
     std::size_t FieldPosition(std::string_view field) const;
     // Makes the first live record from `position` of the walk on current: 0, or 1 when none is.
     long SettleAt(std::size_t position);
+    // The current record, its key just changed, leaves its place in the walk for its new key's.
+    void MoveToKeyPlace();
     bool Write(std::size_t offset, std::string_view bytes);
 
     std::filesystem::path file_;
@@ -47,10 +51,13 @@ class OpenTable {
     dbf::Layout layout_;
     long liveCount_ = 0;
     std::vector<std::size_t> keyFields_;  // empty: physical order
-    std::vector<std::size_t> walk_;       // record numbers, fixed at First
-    std::size_t position_ = 0;            // in walk_; at its end no record is current
-    std::optional<std::string> edited_;   // the current record with values set and not saved
-    bool dated_ = false;                  // the header carries today's date
+    SavedKeyPlace savedKeyPlace_;
+    // Record numbers, ordered at First; with SavedKeyPlace::AtOnce kept in the order of the keys
+    // as they stand, deleted records left where they were.
+    std::vector<std::size_t> walk_;
+    std::size_t position_ = 0;           // in walk_; at its end no record is current
+    std::optional<std::string> edited_;  // the current record with values set and not saved
+    bool dated_ = false;                 // the header carries today's date
 };
 
 }  // namespace engine

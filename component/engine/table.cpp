@@ -15,7 +15,10 @@ EngineError NotOpen() { return EngineError(text::Cz("Není otevřena žádná ta
 
 Table::Table() : Table(OpenSystemTableFile) {}
 
-Table::Table(FileOpener opener) : opener_(std::move(opener)) {}
+Table::Table(SavedKeyPlace savedKeyPlace) : Table(OpenSystemTableFile, savedKeyPlace) {}
+
+Table::Table(FileOpener opener, SavedKeyPlace savedKeyPlace)
+    : opener_(std::move(opener)), savedKeyPlace_(savedKeyPlace) {}
 
 Table::~Table() = default;
 Table::Table(Table&&) noexcept = default;
@@ -29,7 +32,8 @@ long Table::Open(const std::filesystem::path& tablePath) {
     if (!io) return 1;
     std::optional<std::string> bytes = io->ReadAll();
     if (!bytes) return 1;
-    open_ = std::make_unique<OpenTable>(std::move(file), std::move(io), std::move(*bytes));
+    open_ = std::make_unique<OpenTable>(std::move(file), std::move(io), std::move(*bytes),
+                                        savedKeyPlace_);
     return 0;
 }
 

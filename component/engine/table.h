@@ -16,6 +16,16 @@ namespace engine {
 
 class OpenTable;
 
+// Where a record goes in an index walk when Save has changed its key fields.
+enum class SavedKeyPlace {
+    // It keeps its place until the next First: a walk from First meets every record once.
+    AtNextFirst,
+    // It takes the place of its new key at once, as in an index kept as a tree of (key, record
+    // number), so equal keys stay in physical order; Next goes on from the record that follows it
+    // there. A walk may so pass records over, or meet them again. Physical order never moves.
+    AtOnce,
+};
+
 // The whole file is held in memory while the table is open; Save and Delete write only the bytes
 // of their record, in place. Every call but Open, Close and IsOpen raises EngineError when no
 // table is open; reading, writing, Save and Delete raise it as well when no record is current.
@@ -25,8 +35,9 @@ class Table {
         std::function<std::unique_ptr<TableFileIo>(const std::filesystem::path& file)>;
 
     Table();
+    explicit Table(SavedKeyPlace savedKeyPlace);
     // Opens table files through `opener` instead of the system's files.
-    explicit Table(FileOpener opener);
+    explicit Table(FileOpener opener, SavedKeyPlace savedKeyPlace = SavedKeyPlace::AtNextFirst);
     ~Table();
     Table(Table&&) noexcept;
     Table& operator=(Table&&) noexcept;
@@ -48,7 +59,8 @@ class Table {
     FieldDef Field(std::string_view field) const;
 
     // Starts a walk in the order in force: 0 with the first live record current, 1 when there is
-    // none. The order is fixed here; changes of key fields take effect at the next First.
+    // none. The order is fixed here; changes of key fields take effect at the next First, or at
+    // once with SavedKeyPlace::AtOnce.
     long First();
     // 0 with the next live record of the walk current; 1 when none follows (no record current).
     long Next();
@@ -79,6 +91,7 @@ class Table {
     const OpenTable& Opened() const;
 
     FileOpener opener_;
+    SavedKeyPlace savedKeyPlace_;
     std::unique_ptr<OpenTable> open_;
 };
 

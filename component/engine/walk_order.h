@@ -22,4 +22,16 @@ std::optional<std::vector<std::size_t>> ParseIndexExpression(const dbf::Layout& 
 std::vector<std::size_t> WalkOrder(std::string_view bytes, const dbf::Layout& layout,
                                    const std::vector<std::size_t>& keyFields);
 
+// Whether two stored records (flag byte first) hold the same bytes in every key field.
+bool SameKey(const dbf::Layout& layout, const std::vector<std::size_t>& keyFields,
+             std::string_view record, std::string_view other);
+
+// Where `record` belongs in `walk`, an order that WalkOrder would give for `bytes` as they stand
+// (it may hold deleted records too, and must not hold `record`): after every record with a lower
+// key, and after those with an equal key and a lower record number, as in an index kept as a tree
+// of (key, record number).
+std::size_t PlaceInWalk(std::string_view bytes, const dbf::Layout& layout,
+                        const std::vector<std::size_t>& keyFields,
+                        const std::vector<std::size_t>& walk, std::size_t record);
+
 }  // namespace engine

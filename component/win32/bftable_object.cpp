@@ -11,6 +11,7 @@ namespace component {
 
 HRESULT BFTableObject::Create(REFIID iid, void** object) {
     *object = nullptr;
+    if (!quirks::Understood()) return HRESULT_FROM_WIN32(ERROR_BAD_ENVIRONMENT);
     try {
         win32::ComPtr<ITypeInfo> typeInfo;
         const HRESULT loaded = LoadInterfaceTypeInfo(typeInfo);
@@ -25,14 +26,15 @@ HRESULT BFTableObject::Create(REFIID iid, void** object) {
     }
 }
 
-BFTableObject::BFTableObject(win32::ComPtr<ITypeInfo> typeInfo) : typeInfo_(std::move(typeInfo)) {}
+BFTableObject::BFTableObject(win32::ComPtr<ITypeInfo> typeInfo)
+    : typeInfo_(std::move(typeInfo)), table_(quirks::SavedKeyPlace()) {}
 
 HRESULT BFTableObject::QueryInterface(REFIID iid, void** object) {
     if (!object) return E_POINTER;
     if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IBFTable) {
         *object = static_cast<IBFTable*>(this);
-    } else if (iid == IID_ISupportErrorInfo && !quirks::On()) {
-        // The quirk mode still leaves error information; it only no longer confirms it.
+    } else if (iid == IID_ISupportErrorInfo && !quirks::Answers()) {
+        // The quirk answers still leave error information; they only no longer confirm it.
         *object = static_cast<ISupportErrorInfo*>(this);
     } else {
         *object = nullptr;

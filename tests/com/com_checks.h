@@ -32,6 +32,11 @@ void CheckErrorInfoSupport(Checks& checks, bool offered);
 // With BFTABLE_QUIRKS=1: padded texts, numbers with decimals, -1 for "a record follows", and
 // RecordCount with the deleted records.
 void CheckQuirkAnswers(Checks& checks, const TempFolder& folder);
+// An index walk that changes a record's key as it meets it: the saved record takes its new place at
+// once when `moving` ("moving" in BFTABLE_QUIRKS), else it keeps its place until the next First.
+void CheckSavedKeyWalk(Checks& checks, const TempFolder& folder, bool moving);
+// With BFTABLE_QUIRKS naming a quirk that does not exist: no object is created.
+void CheckUnknownQuirkRefused(Checks& checks, const TempFolder& folder);
 // AnsiUpperCase, AnsiSameText, SameTextKey and the working table's Locate on Windows.
 void CheckWindowsText(Checks& checks);
 // With the component not registered: the creation failure, then registration from within.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs com_tests of one Windows build under Wine, in a fresh prefix under that build's folder:
 # registers BFTableComponent.dll with regsvr32 (twice), runs the checks under a Czech and an
-# English locale, unregisters it and runs the unregistered checks. Then, with the class registered
+# English locale and with each choice of the component's quirk modes (one refused), unregisters it
+# and runs the unregistered checks. Then, with the class registered
 # to another server in each of the ways registration_checks plants, regsvr32 of ours must fail and
 # regsvr32 /u of ours succeed, both leaving that registration as it was.
 # Usage: tests/com/run-com-tests.sh <win32|win64> [BUILD_FOLDER]   (default: build/<target>)
@@ -60,6 +61,10 @@ step "checks, Czech locale" wine "$program" registered
 step "checks, English locale" env LC_ALL=en_US.UTF-8 wine "$program" registered
 # The component reads the switch as its DLL loads, so the quirk checks run in a process of their own.
 step "checks, component in its quirk mode" env BFTABLE_QUIRKS=1 wine "$program" quirks
+step "checks, quirk answers and moving records, by name" \
+    env BFTABLE_QUIRKS=" answers , moving" wine "$program" quirks moving
+step "checks, moving records alone" env BFTABLE_QUIRKS=moving wine "$program" moving
+step "checks, an unknown quirk refused" env BFTABLE_QUIRKS=1,movin wine "$program" refused
 step "unregister $target component" wine "$regsvr32" /u /s "$dll_windows"
 step "registration removed" wine "$registration" gone
 step "checks, component not registered" wine "$program" unregistered "$dll_windows"

@@ -31,6 +31,7 @@ constexpr NamedScenario kRegistered[] = {
     {L"keyboard", e2e::KeyboardScenario},
     {L"full-run", e2e::FullRunScenario},
     {L"quirk-mode", e2e::QuirkModeScenario},
+    {L"moving-records", e2e::MovingRecordsScenario},
     {L"long-path", e2e::LongPathScenario},
     {L"locked-table", e2e::LockedTableScenario},
     {L"big-agenda", e2e::BigAgendaScenario},

@@ -33,6 +33,11 @@ void LongPathScenario(Checks& checks, const std::wstring& exe, Screenshots& shot
 // tables read back are the same.
 void QuirkModeScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
 
+// 0100 merged into 0800 with our component moving a saved record to its new key's place in the
+// index walk at once: the tables come out as when the walk stays fixed, no row left at 0100 and
+// the repeated accounts deleted.
+void MovingRecordsScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
+
 // A mistyped old code changes nothing; the second agenda's ADRESARF held by another program stops
 // the preview with nothing written, and, held after the preview was accepted, the pass there.
 void LockedTableScenario(Checks& checks, const std::wstring& exe, Screenshots& shots);
