@@ -22,7 +22,11 @@ RemovalOutcome RemoveDuplicateAccounts(tableaccess::TBFTable& table, DuplicateRu
         const text::AnsiString code = table.Value("KodBanky");
         const AccountRow row = ReadAccountRow(table);
         if (row.skipped) ++outcome.skipped;
-        if (row.partnerNumber) {
+        // A row that still holds the old code takes part once it is rewritten: as it stands it
+        // could repeat, or be repeated by, a row that the rewrite changes as well.
+        if (codes.Pending(code)) {
+            ++outcome.pending;
+        } else if (row.partnerNumber) {
             const text::AnsiString account = table.Value("Ucet");
             if (rule.Repeats(*row.partnerNumber, account, code)) {
                 // Any result but "none follows" goes on with the row that is now current.
@@ -32,7 +36,6 @@ RemovalOutcome RemoveDuplicateAccounts(tableaccess::TBFTable& table, DuplicateRu
                 continue;
             }
         }
-        if (codes.Pending(code)) ++outcome.pending;
         result = table.Next();
     } while (result != tableaccess::kNoRecordFollows);
     return outcome;

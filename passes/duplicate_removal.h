@@ -22,7 +22,8 @@ struct RemovalOutcome {
 
 // Walks the open ADUCBAN table in the order of its index "Druh+CisPartn+Ucet+KodBanky" and deletes
 // each row that `rule` calls a repeat, so the first row of each account key of a partner stays.
-// Every row's code is read, so the walk also counts the rows that still hold the old code.
+// Every row's code is read, so the walk also counts the rows that still hold the old code; those
+// are left out until they are rewritten.
 // `recordCount` is what RecordCount gave when the table was opened: the walk makes at most one
 // step (Next or Delete) more than that. Each step is counted in `progress`, each deleted row told
 // to `observer`. Leaves the table open.

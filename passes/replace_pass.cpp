@@ -174,19 +174,20 @@ class ReplacePass {
             if (!RewriteWalk(Table::BankAccounts, tablePath, true, saved)) return false;
             // The removal writes no code, so its walk is the check: it reads every row's code.
             long pendingBefore = recordCount + 1;
-            bool firstRemoval = true;
             for (;;) {
                 const RemovalOutcome removal = RemoveDuplicateAccounts(
                     table_, rule_, codes_, recordCount, progress_, context_.observer);
                 context_.counts.duplicatesDeleted += removal.deleted;
-                if (firstRemoval) context_.counts.rowsSkipped += removal.skipped;
-                firstRemoval = false;
                 if (!removal.completed) {
                     table_.CloseIfOpen();
                     Stop("Nastala chyba při mazání záznamu v ", tablePath);
                     return false;
                 }
-                if (removal.pending == 0) break;
+                if (removal.pending == 0) {
+                    // Every walk meets the rows it skips; the last one is counted.
+                    context_.counts.rowsSkipped += removal.skipped;
+                    break;
+                }
                 if (!Settling(removal.pending, pendingBefore, tablePath)) return false;
                 progress_.Expect(recordCount, 2);
                 if (!RewriteWalk(Table::BankAccounts, tablePath, false, saved)) return false;

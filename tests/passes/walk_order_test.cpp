@@ -19,7 +19,7 @@ using pass_testing::FirmsTable;
 using pass_testing::Rows;
 using pass_testing::WalkBehaviour;
 
-// The address book and the accounts of one agenda whose `oldCode` goes to `newCode`: one partner
+// The address book and the accounts of one agenda whose `oldCode` goes to `newCode`: a partner
 // holds the same account twice with the old code, once more with a blank before it, and once with
 // the new code; kind 1 rows are rewritten but never deleted.
 Rows Firms(const std::string& oldCode, const std::string& newCode) {
@@ -30,12 +30,14 @@ Rows Firms(const std::string& oldCode, const std::string& newCode) {
 }
 
 Rows Accounts(const std::string& oldCode, const std::string& newCode) {
-    return {
-        {"0", "1", "19-1", oldCode},       {"0", "1", "19-1", oldCode}, {"0", "1", "19-1", newCode},
-        {"0", "1", "19-2", " " + oldCode}, {"0", "1", "19-2", oldCode}, {"0", "2", "27-5", oldCode},
-        {"0", "2", "27-5", "0300"},        {"0", "2", "27-5", oldCode}, {"0", "3", "33-3", newCode},
-        {"0", "3", "33-3", oldCode},       {"1", "1", "19-1", oldCode}, {"1", "1", "19-1", oldCode},
-        {"0", "4", "44-4", "0600"},        {"0", "1", "19-3", oldCode}};
+    return {{"0", "1", "19-1", oldCode},       {"0", "1", "19-1", oldCode},
+            {"0", "1", "19-1", newCode},       {"0", "1", "19-1", " " + oldCode},
+            {"0", "1", "19-2", " " + oldCode}, {"0", "1", "19-2", oldCode},
+            {"0", "2", "27-5", oldCode},       {"0", "2", "27-5", "0300"},
+            {"0", "2", "27-5", oldCode},       {"0", "3", "33-3", newCode},
+            {"0", "3", "33-3", oldCode},       {"1", "1", "19-1", oldCode},
+            {"1", "1", "19-1", oldCode},       {"0", "4", "44-4", "0600"},
+            {"0", "1", "19-3", oldCode}};
 }
 
 // The rows left, in order, without the deleted ones: which of equal rows stays is the walk's.
@@ -87,9 +89,14 @@ TEST_P(WalkOrderTest, EveryOldCodeGoesAndEveryDuplicateAsThePreviewSaid) {
     EXPECT_EQ(folder.Dump(FirmsTable("001")),
               (std::vector<std::string>{n + "|Nová banka|Novák|1", n + "|Nová banka|Dvořák|2",
                                         n + "|Nová banka|Černý|3", "0600|Jiná banka|Malý|4"}));
-    // Two firms and ten accounts held the old code; five rows repeated another.
-    EXPECT_EQ(previewRows, (std::vector<std::string>{"Alfa (001)|2|10|5", "Celkem|2|10|5"}));
-    EXPECT_EQ(MessageLog(), std::vector<std::string>{Done(2, 10, 5)});
+    // Two firms and eleven accounts held the old code; six rows repeated another.
+    EXPECT_EQ(previewRows, (std::vector<std::string>{"Alfa (001)|2|11|6", "Celkem|2|11|6"}));
+    EXPECT_EQ(MessageLog(), std::vector<std::string>{Done(2, 11, 6)});
+    // No row was deleted before it was rewritten.
+    for (const std::string& row : folder.Dump(AccountsTable("001"))) {
+        EXPECT_TRUE(row.ends_with("|" + n) || row.ends_with("|0300") || row.ends_with("|0600"))
+            << row;
+    }
     EXPECT_EQ(backup::ReadManifest(backup::SystemFileStore(), text::Cz(RunFolder())).state,
               backup::RunState::Completed);
     ExpectNoTableOpen();
