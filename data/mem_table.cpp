@@ -85,7 +85,8 @@ void MemTable::SetBool(const std::string& column, bool value) {
 }
 
 void MemTable::AddToLookup(Lookup& lookup, const text::AnsiString& value, int position) {
-    auto& positions = lookup.positions[text::SameTextKey(value)];
+    const bool missed = !lookup.missedKey.empty() && value == lookup.missedText;
+    auto& positions = lookup.positions[missed ? lookup.missedKey : text::SameTextKey(value)];
     positions.insert(std::upper_bound(positions.begin(), positions.end(), position), position);
 }
 
@@ -117,8 +118,13 @@ bool MemTable::Locate(const std::string& column, const text::AnsiString& key) {
     }
     // Every record of the bucket equals the key as AnsiSameText compares; the first in table
     // order is the one found.
-    auto bucket = lookup.positions.find(text::SameTextKey(cut));
-    if (bucket == lookup.positions.end()) return false;
+    std::string sameTextKey = text::SameTextKey(cut);
+    auto bucket = lookup.positions.find(sameTextKey);
+    if (bucket == lookup.positions.end()) {
+        lookup.missedText = std::move(cut);
+        lookup.missedKey = std::move(sameTextKey);
+        return false;
+    }
     current_ = bucket->second.front();
     eof_ = false;
     return true;

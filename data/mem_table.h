@@ -76,6 +76,10 @@ class MemTable {
     struct Lookup {
         std::unordered_map<text::AnsiString, std::vector<int>> positions;
         int indexed = 0;
+        // The key of the last text looked up and not found, which is most often the next text
+        // appended: computing a key is the costly part.
+        text::AnsiString missedText;
+        std::string missedKey;
     };
     std::unordered_map<size_t, Lookup> lookup_;
 

@@ -111,6 +111,12 @@ std::vector<text::AnsiString> AllTexts() {
         texts.push_back(c.b);
     }
     for (const text::AnsiString& t : PairingOnly()) texts.push_back(t);
+    // Keys of the longest texts a working table holds, in both cases and one letter apart.
+    text::AnsiString lower;
+    for (int i = 0; i < 51; ++i) lower += Cz("žluť-");
+    texts.push_back(lower);
+    texts.push_back(text::AnsiUpperCase(lower));
+    texts.push_back(lower.substr(0, lower.size() - 1) + "X");
     return texts;
 }
 

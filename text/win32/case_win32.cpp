@@ -34,13 +34,23 @@ std::string SameTextKey(std::string_view ansi) {
     // A length of 0 is refused; the empty text goes as a terminated string instead.
     const int length = wide.empty() ? -1 : static_cast<int>(wide.size());
     constexpr DWORD kFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
-    const int size = LCMapStringW(LOCALE_USER_DEFAULT, kFlags, source, length, nullptr, 0);
-    std::string key(static_cast<size_t>(std::max(size, 0)), '\0');
-    if (size <= 0 || LCMapStringW(LOCALE_USER_DEFAULT, kFlags, source, length,
-                                  reinterpret_cast<LPWSTR>(key.data()), size) != size) {
+    // One call with room for the key of a usual text is the rule; asking for the size first is
+    // left to long texts, whose keys do not fit.
+    std::string key(256, '\0');
+    int size = LCMapStringW(LOCALE_USER_DEFAULT, kFlags, source, length,
+                            reinterpret_cast<LPWSTR>(key.data()), static_cast<int>(key.size()));
+    if (size <= 0 && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
+        const int needed = LCMapStringW(LOCALE_USER_DEFAULT, kFlags, source, length, nullptr, 0);
+        key.assign(static_cast<size_t>(std::max(needed, 0)), '\0');
+        size = needed <= 0 ? 0
+                           : LCMapStringW(LOCALE_USER_DEFAULT, kFlags, source, length,
+                                          reinterpret_cast<LPWSTR>(key.data()), needed);
+    }
+    if (size <= 0) {
         // Any other key would compare unlike the texts; better to stop than to match wrongly.
         throw std::runtime_error("LCMapStringW failed");
     }
+    key.resize(static_cast<size_t>(size));
     return key;
 }
 
