@@ -113,6 +113,18 @@ bool MemTable::Locate(const std::string& column, const text::AnsiString& key) {
     text::AnsiString cut = key.substr(0, static_cast<size_t>(columns_[index].width));
 
     Lookup& lookup = lookup_[index];
+    // A few records are compared one by one: a comparison costs about what working out one key
+    // does, and the seen keys of one firm are mostly one or two.
+    if (lookup.indexed == 0 && RecordCount() <= kRecordsCompared) {
+        for (int position = 0; position < RecordCount(); ++position) {
+            if (text::AnsiSameText(records_[position][index].text, cut)) {
+                current_ = position;
+                eof_ = false;
+                return true;
+            }
+        }
+        return false;
+    }
     for (; lookup.indexed < RecordCount(); ++lookup.indexed) {
         AddToLookup(lookup, records_[lookup.indexed][index].text, lookup.indexed);
     }

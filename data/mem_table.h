@@ -70,6 +70,9 @@ class MemTable {
     int current_ = -1;
     bool eof_ = true;
 
+    // Locate compares up to this many records one by one before it builds a lookup.
+    static constexpr int kRecordsCompared = 4;
+
     // For each string column that Locate has searched: value's SameTextKey -> positions in table
     // order, so a lookup does not scan every record. Records appended since the last lookup are
     // added at the next one; earlier records are kept current on every change.

@@ -153,6 +153,25 @@ void CheckLocate(Checks& checks, const std::vector<text::AnsiString>& texts) {
         }
     }
     checks.Expect(mismatches == 0, "Locate agrees with AnsiSameText over every pair");
+
+    // A table too large to be searched record by record: Locate finds the first equal record.
+    data::MemTable all({{"Ucet", data::ColumnType::String, 255}});
+    for (const text::AnsiString& stored : texts) {
+        all.Append();
+        all.SetString("Ucet", stored);
+        all.Post();
+    }
+    int misplaced = 0;
+    for (const text::AnsiString& key : texts) {
+        int first = 0;
+        while (!text::AnsiSameText(texts[static_cast<std::size_t>(first)], key)) ++first;
+        if (all.Locate("Ucet", key) && all.RecNo() == first) continue;
+        ++misplaced;
+        checks.Expect(false, "Locate of " + Shown(key) +
+                                 " among all texts finds no record or "
+                                 "another than the first equal one");
+    }
+    checks.Expect(misplaced == 0, "Locate among many records finds the first equal one");
 }
 
 }  // namespace
