@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/data_folder.h"
 #include "passes/summary_text.h"
 
 namespace app {
@@ -100,7 +101,7 @@ void TfrmNahled::Fill(const std::vector<passes::AgendaPreview>& agendas, bool wi
         mtNahled_.Post();
     };
     for (const passes::AgendaPreview& agenda : agendas) {
-        add(agenda.name + " (" + agenda.ext + ")", agenda);
+        add(data::AgendaTitle(agenda.name, agenda.ext), agenda);
         total.firms += agenda.firms;
         total.accounts += agenda.accounts;
         total.duplicates += agenda.duplicates;
