@@ -12,7 +12,8 @@
 
 namespace ui::win32 {
 
-using ::win32::SelectedObject;
+using ::win32::GetWindowDc;
+using ::win32::Select;
 using ::win32::Wide;
 using ::win32::WindowDc;
 
@@ -29,7 +30,7 @@ DWORD LabelStyle(const Label& label) {
 }
 
 int TextWidth(HDC dc, HFONT font, const std::wstring& text) {
-    SelectedObject selected(dc, font);
+    const auto selected = Select(dc, font);
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     return size.cx;
@@ -41,7 +42,8 @@ LabelPeer::LabelPeer(Label& label, FormWindow& form, ContainerPeer& parent)
     : Peer(label, form, &parent), label_(label) {
     CreateChild(L"STATIC", 0, LabelStyle(label));
     SendMessageW(Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
-    if (label.runInHeading != nullptr) SetWindowTextW(Hwnd(), ShownText().c_str());
+    shownText_ = MeasureShownText();
+    if (label.runInHeading != nullptr) SetWindowTextW(Hwnd(), shownText_.c_str());
     FitToText();
     if (Focusable()) {
         SetWindowSubclass(Hwnd(), &LabelPeer::LinkProcedure, kSubclassId,
@@ -78,7 +80,7 @@ LRESULT CALLBACK LabelPeer::LinkProcedure(HWND hwnd, UINT message, WPARAM wParam
         case WM_PAINT: {
             const LRESULT painted = DefSubclassProc(hwnd, message, wParam, lParam);
             if (GetFocus() == hwnd) {
-                const WindowDc dc(hwnd);
+                const WindowDc dc = GetWindowDc(hwnd);
                 RECT client;
                 GetClientRect(hwnd, &client);
                 DrawFocusRect(dc.get(), &client);
@@ -129,10 +131,10 @@ void LabelPeer::PaintBeneath(HDC dc, POINT origin) const {
     PaintText(dc, client);
 }
 
-std::wstring LabelPeer::ShownText() const {
+std::wstring LabelPeer::MeasureShownText() const {
     const Label* heading = label_.runInHeading;
     if (heading == nullptr) return Wide(label_.Text());
-    WindowDc screen;
+    const WindowDc screen = GetWindowDc();
     const int headingWidth = TextWidth(
         screen.get(), Form().Fonts().Get(heading->bold, heading->underline), Wide(heading->Text()));
     const int blankWidth = TextWidth(screen.get(), Font(), L" ");
@@ -140,17 +142,17 @@ std::wstring LabelPeer::ShownText() const {
 }
 
 void LabelPeer::PaintText(HDC dc, RECT rect) const {
-    SelectedObject font(dc, Font());
+    const auto font = Select(dc, Font());
     SetTextColor(dc, TextColor());
     SetBkMode(dc, TRANSPARENT);
-    const std::wstring caption = ShownText();
     const UINT format =
         DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS | (label_.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &rect, format);
+    DrawTextW(dc, shownText_.c_str(), static_cast<int>(shownText_.size()), &rect, format);
 }
 
 void LabelPeer::TextChanged() {
-    SetWindowTextW(Hwnd(), ShownText().c_str());
+    shownText_ = MeasureShownText();
+    SetWindowTextW(Hwnd(), shownText_.c_str());
     FitToText();
     if (label_.transparent) InvalidateRect(Hwnd(), nullptr, FALSE);
 }
@@ -158,18 +160,19 @@ void LabelPeer::TextChanged() {
 void LabelPeer::ScaleChanged() {
     MoveToBounds();
     SendMessageW(Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
-    SetWindowTextW(Hwnd(), ShownText().c_str());
+    shownText_ = MeasureShownText();
+    SetWindowTextW(Hwnd(), shownText_.c_str());
     FitToText();
     InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
 void LabelPeer::FitToText() {
     if (!label_.autoSize) return;
-    WindowDc screen;
-    SelectedObject font(screen.get(), Font());
-    const std::wstring caption = ShownText();
+    const WindowDc screen = GetWindowDc();
+    const auto font = Select(screen.get(), Font());
     SIZE size{};
-    GetTextExtentPoint32W(screen.get(), caption.c_str(), static_cast<int>(caption.size()), &size);
+    GetTextExtentPoint32W(screen.get(), shownText_.c_str(), static_cast<int>(shownText_.size()),
+                          &size);
     TEXTMETRICW metrics{};
     GetTextMetricsW(screen.get(), &metrics);
     SetWindowPos(Hwnd(), nullptr, 0, 0, size.cx, metrics.tmHeight,

@@ -29,13 +29,15 @@ class LabelPeer : public Peer {
                                           UINT_PTR id, DWORD_PTR self);
     HFONT Font() const;
     // The text as the window shows it: a paragraph under a run-in heading opens with the blanks
-    // that the heading needs in the form's present fonts.
-    std::wstring ShownText() const;
+    // that the heading needs in the form's present fonts. Measured when the text or the scale
+    // changes, not at every paint.
+    std::wstring MeasureShownText() const;
     COLORREF TextColor() const;
     void PaintText(HDC dc, RECT rect) const;
     void FitToText();
 
     Label& label_;
+    std::wstring shownText_;
 };
 
 }  // namespace ui::win32
