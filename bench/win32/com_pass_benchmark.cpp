@@ -247,8 +247,8 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
 
-    const win32::ComInit com(COINIT_APARTMENTTHREADED);
-    if (FAILED(com.Result())) Fail("CoInitializeEx failed");
+    const win32::ComInit com = win32::InitializeCom(COINIT_APARTMENTTHREADED);
+    if (FAILED(com.get())) Fail("CoInitializeEx failed");
     std::printf("com_pass_benchmark: merge %s into %s through the registered component\n", kOldCode,
                 kNewCode);
     try {

@@ -4,7 +4,7 @@
 
 #include "tests/e2e/remote_text.h"
 #include "tests/e2e/window_query.h"
-#include "win32/owners.h"
+#include "tests/support/win32/test_owners.h"
 
 namespace e2e {
 
@@ -51,7 +51,7 @@ std::vector<ListLine> ReadList(HWND list, HANDLE process) {
 }
 
 bool SetTicked(HWND list, HANDLE process, int index, bool ticked) {
-    win32::RemoteBuffer remote(process, sizeof(LVITEMW));
+    test_support::RemoteBuffer remote(process, sizeof(LVITEMW));
     if (!remote.get()) return false;
     LVITEMW item{};
     item.stateMask = LVIS_STATEIMAGEMASK;

@@ -5,7 +5,7 @@
 namespace e2e {
 namespace {
 
-int ScreenDpi() { return GetDeviceCaps(win32::WindowDc().get(), LOGPIXELSY); }
+int ScreenDpi() { return GetDeviceCaps(win32::GetWindowDc().get(), LOGPIXELSY); }
 
 int& CurrentDpi() {
     static int dpi = ScreenDpi();

@@ -8,7 +8,7 @@
 
 namespace ui::win32 {
 
-using ::win32::SelectedObject;
+using ::win32::Select;
 using ::win32::UniqueBrush;
 using ::win32::Wide;
 
@@ -198,7 +198,7 @@ void GridPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
     const int row = static_cast<int>(item.itemID);
     HDC dc = item.hDC;
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
-    SelectedObject font(dc, Form().Fonts().Get());
+    const auto font = Select(dc, Form().Fonts().Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     const int margin = Form().GetScale()(kTextMargin);
@@ -250,8 +250,8 @@ void GridPeer::DrawIndicator(HDC dc, const RECT& cell, bool current) const {
     const POINT corners[] = {{middleX - half / 2, middleY - half},
                              {middleX - half / 2, middleY + half},
                              {middleX + half / 2 + 1, middleY}};
-    SelectedObject brush(dc, GetStockObject(BLACK_BRUSH));
-    SelectedObject pen(dc, GetStockObject(BLACK_PEN));
+    const auto brush = Select(dc, GetStockObject(BLACK_BRUSH));
+    const auto pen = Select(dc, GetStockObject(BLACK_PEN));
     Polygon(dc, corners, static_cast<int>(std::size(corners)));
 }
 
@@ -262,7 +262,7 @@ void GridPeer::DrawTitle(const DRAWITEMSTRUCT& item) const {
     const int column = static_cast<int>(item.itemID);
     if (column < 0 || column >= IndicatorColumn()) return;
     const std::wstring title = Wide(grid_.columns[column].title);
-    SelectedObject font(dc, Form().Fonts().Get(true));
+    const auto font = Select(dc, Form().Fonts().Get(true));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     cell.left += Form().GetScale()(kTextMargin);
