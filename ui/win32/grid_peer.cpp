@@ -14,7 +14,6 @@ using ::win32::Wide;
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 1;
 // Posted to the list-view after the user's action took the selection away.
 constexpr UINT kKeepRowSelected = WM_APP + 1;
 constexpr int kIndicatorWidth = 11;
@@ -42,8 +41,6 @@ GridPeer::GridPeer(DataGrid& grid, FormWindow& form, ContainerPeer& parent)
     SetWindowPos(Hwnd(), nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
     ItemsChanged();
-    SetWindowSubclass(Hwnd(), &GridPeer::ListProcedure, kSubclassId,
-                      reinterpret_cast<DWORD_PTR>(this));
 }
 
 bool GridPeer::Focusable() const { return true; }
@@ -283,33 +280,24 @@ bool GridPeer::OnTitleNotify(const NMHDR& header) const {
     }
 }
 
-LRESULT CALLBACK GridPeer::ListProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR, DWORD_PTR self) {
-    auto* peer = reinterpret_cast<GridPeer*>(self);
+LRESULT GridPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case kKeepRowSelected:
-            return Guarded(hwnd, [peer] {
-                peer->KeepRowSelected();
-                return LRESULT{0};
-            });
+            KeepRowSelected();
+            return 0;
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-            if (item.hwndItem != peer->header_) break;
-            return Guarded(hwnd, [peer, &item] {
-                peer->DrawTitle(item);
-                return LRESULT{TRUE};
-            });
+            if (item.hwndItem != header_) break;
+            DrawTitle(item);
+            return TRUE;
         }
         case WM_NOTIFY:
-            if (peer->OnTitleNotify(*reinterpret_cast<const NMHDR*>(lParam))) return TRUE;
-            break;
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(hwnd, &GridPeer::ListProcedure, kSubclassId);
+            if (OnTitleNotify(*reinterpret_cast<const NMHDR*>(lParam))) return TRUE;
             break;
         default:
             break;
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return Peer::HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace ui::win32

@@ -28,10 +28,11 @@ class GridPeer : public Peer {
     void SelectionChanged() override;
     void ScaleChanged() override;
 
-  private:
-    static LRESULT CALLBACK ListProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR id, DWORD_PTR self);
+  protected:
+    // The list-view's own messages: its title row's drawing and resizing, and the selection kept.
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+  private:
     void AddColumns();
     int RowCount() const;
     int CurrentRow() const;

@@ -1,12 +1,9 @@
 #include "ui/win32/label_peer.h"
 
-#include <commctrl.h>
-
 #include "ui/run_in_heading.h"
 
 #include "ui/win32/container_peer.h"
 #include "ui/win32/form_window.h"
-#include "ui/win32/window.h"
 #include "win32/owners.h"
 #include "win32/wide_text.h"
 
@@ -18,8 +15,6 @@ using ::win32::Wide;
 using ::win32::WindowDc;
 
 namespace {
-
-constexpr UINT_PTR kSubclassId = 1;
 
 bool IsLinkKey(WPARAM key) { return key == VK_RETURN || key == VK_SPACE; }
 
@@ -45,17 +40,12 @@ LabelPeer::LabelPeer(Label& label, FormWindow& form, ContainerPeer& parent)
     shownText_ = MeasureShownText();
     if (label.runInHeading != nullptr) SetWindowTextW(Hwnd(), shownText_.c_str());
     FitToText();
-    if (Focusable()) {
-        SetWindowSubclass(Hwnd(), &LabelPeer::LinkProcedure, kSubclassId,
-                          reinterpret_cast<DWORD_PTR>(this));
-    }
 }
 
 bool LabelPeer::Focusable() const { return label_.TabOrder() >= 0; }
 
-LRESULT CALLBACK LabelPeer::LinkProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR, DWORD_PTR self) {
-    auto* peer = reinterpret_cast<LabelPeer*>(self);
+LRESULT LabelPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!Focusable()) return Peer::HandleMessage(message, wParam, lParam);
     switch (message) {
         case WM_GETDLGCODE: {
             // The dialog manager would take Enter for the default button.
@@ -67,33 +57,28 @@ LRESULT CALLBACK LabelPeer::LinkProcedure(HWND hwnd, UINT message, WPARAM wParam
         }
         case WM_KEYDOWN:
             if (IsLinkKey(wParam)) {
-                return Guarded(hwnd, [peer] {
-                    peer->label_.Click();
-                    return LRESULT{0};
-                });
+                label_.Click();
+                return 0;
             }
             break;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            InvalidateRect(hwnd, nullptr, TRUE);
+            InvalidateRect(Hwnd(), nullptr, TRUE);
             break;
         case WM_PAINT: {
-            const LRESULT painted = DefSubclassProc(hwnd, message, wParam, lParam);
-            if (GetFocus() == hwnd) {
-                const WindowDc dc = GetWindowDc(hwnd);
+            const LRESULT painted = Peer::HandleMessage(message, wParam, lParam);
+            if (GetFocus() == Hwnd()) {
+                const WindowDc dc = GetWindowDc(Hwnd());
                 RECT client;
-                GetClientRect(hwnd, &client);
+                GetClientRect(Hwnd(), &client);
                 DrawFocusRect(dc.get(), &client);
             }
             return painted;
         }
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(hwnd, &LabelPeer::LinkProcedure, kSubclassId);
-            break;
         default:
             break;
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return Peer::HandleMessage(message, wParam, lParam);
 }
 
 HFONT LabelPeer::Font() const { return Form().Fonts().Get(label_.bold, label_.underline); }
