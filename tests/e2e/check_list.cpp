@@ -76,6 +76,21 @@ int ListViewColumnCount(HWND list) {
     return static_cast<int>(Ask(reinterpret_cast<HWND>(header), HDM_GETITEMCOUNT, 0, 0));
 }
 
+int ListViewColumnAlignment(HWND list, HANDLE process, int column) {
+    test_support::RemoteBuffer remote(process, sizeof(LVCOLUMNW));
+    if (!remote.get()) return -1;
+    LVCOLUMNW item{};
+    item.mask = LVCF_FMT;
+    SIZE_T moved = 0;
+    if (!WriteProcessMemory(process, remote.get(), &item, sizeof item, &moved) ||
+        !Ask(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column),
+             reinterpret_cast<LPARAM>(remote.get())) ||
+        !ReadProcessMemory(process, remote.get(), &item, sizeof item, &moved)) {
+        return -1;
+    }
+    return item.fmt & LVCFMT_JUSTIFYMASK;
+}
+
 std::wstring ListViewColumnTitle(HWND list, HANDLE process, int column) {
     LVCOLUMNW item{};
     item.mask = LVCF_TEXT;

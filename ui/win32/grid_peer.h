@@ -1,7 +1,8 @@
 // The data grid: a virtual report list-view over the grid's source. Rows and titles are
 // owner-drawn so that they look as a data grid does (bold titles on grey, rows of the given
-// height, a row indicator, the current row highlighted also without focus); rows, columns,
-// selection and keyboard stay the list-view's own, readable by screen readers and UI automation.
+// height, a row indicator, the current row highlighted also without focus, figures right-aligned,
+// a total row in bold below a line); rows, columns, their alignment, selection and keyboard stay
+// the list-view's own, readable by screen readers and UI automation.
 #pragma once
 
 #include <windows.h>
@@ -40,6 +41,8 @@ class GridPeer : public Peer {
     int IndicatorColumn() const;
     std::wstring CellText(int row, int column) const;
     RECT ColumnSpan(int column) const;
+    bool IsRight(int column) const;
+    bool IsTotal(int row) const;
 
     void OnItemChanged(const NMLISTVIEW& change);
     void FillDisplayInfo(LVITEMW& item) const;
