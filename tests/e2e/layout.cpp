@@ -41,16 +41,6 @@ const Expected kControls[] = {
     {"Bevel1", Area::ButtonBar, L"Static", 0, 0, 519, 2, kGiven, Caption::Any, {}},
     {"Label12", Area::ButtonBar, L"Static", 8, 15, 152, 13, Size::Text, kExact,
      L"Tip: stáhněte si další doplňky na"},
-    {"Label14",
-     Area::ButtonBar,
-     L"Static",
-     166,
-     15,
-     93,
-     13,
-     Size::UnderlinedText,
-     Caption::NonEmpty,
-     {}},
     {"btnDalsi", Area::ButtonBar, L"Button", 435, 11, 75, 25, kGiven, Caption::Any, {}},
     {"btnPredchozi", Area::ButtonBar, L"Button", 355, 11, 75, 25, kGiven, kExact, L"< Předchozí"},
     {"btnKonec", Area::ButtonBar, L"Button", 276, 11, 75, 25, kGiven, kExact, L"Konec"},
@@ -204,6 +194,26 @@ void CheckFolderField(Checks& checks, const WizardWindow& window) {
                       Describe(field));
 }
 
+// The tip and its link read as one line at every scale: the link, sized to its text, starts as far
+// after the tip's text as the layout puts it after the tip's 152 pixels at 96 dpi: 166 - (8 + 152).
+void CheckFooterLine(Checks& checks, const WizardWindow& window) {
+    HWND tip = window.Tip();
+    HWND link = window.FooterLink();
+    if (!checks.Expect(tip != nullptr && link != nullptr,
+                       "Label14 (button bar): no link on the line of the tip")) {
+        return;
+    }
+    const std::wstring text = Text(link);
+    const Rect tipPlace = window.RectIn(tip, Area::ButtonBar);
+    const Rect place = window.RectIn(link, Area::ButtonBar);
+    Rect wanted = TextSize(text, Size::UnderlinedText);
+    wanted.left = tipPlace.left + tipPlace.width + Scaled(6);
+    wanted.top = Scaled(15);
+    checks.Expect(place == wanted, "Label14 (button bar): expected " + Describe(wanted) +
+                                       " just after the tip's text, found " + Describe(place));
+    checks.Expect(!text.empty(), "Label14 (button bar): the link has a text");
+}
+
 void CheckCheckList(Checks& checks, const WizardWindow& window) {
     std::vector<HWND> lists = window.At(Area::Page2, L"SysListView32", 8, 80);
     if (lists.empty()) lists = window.At(Area::Page2, L"ListBox", 8, 80);
@@ -269,6 +279,7 @@ void CheckLayout(Checks& checks, const WizardWindow& window) {
     for (const Expected& e : kControls) {
         if (window.AreaWindow(e.area)) CheckControl(checks, window, e);
     }
+    if (window.AreaWindow(Area::ButtonBar)) CheckFooterLine(checks, window);
     if (window.AreaWindow(Area::Page2)) {
         CheckFolderField(checks, window);
         CheckCheckList(checks, window);

@@ -88,6 +88,24 @@ std::vector<HWND> WizardWindow::At(Area area, const std::wstring& className, lon
     return found;
 }
 
+HWND WizardWindow::Tip() const {
+    const std::wstring tip = AnchorLabel(Area::ButtonBar);
+    const std::vector<HWND> found = At(Area::ButtonBar, L"Static", 8, 15, &tip);
+    return found.empty() ? nullptr : found.front();
+}
+
+HWND WizardWindow::FooterLink() const {
+    HWND tip = Tip();
+    if (tip == nullptr) return nullptr;
+    const Rect tipPlace = RectIn(tip, Area::ButtonBar);
+    for (const Child& child : Descendants(AreaWindow(Area::ButtonBar))) {
+        if (child.hwnd == tip || !ClassIs(child.className, L"Static")) continue;
+        const Rect place = RectIn(child.hwnd, Area::ButtonBar);
+        if (place.top == tipPlace.top && place.left > tipPlace.left) return child.hwnd;
+    }
+    return nullptr;
+}
+
 HWND WizardWindow::ByCaption(const std::wstring& className, const std::wstring& caption) const {
     std::optional<Child> child = FindByCaption(main_, className, caption);
     return child ? child->hwnd : nullptr;

@@ -40,6 +40,7 @@ LabelPeer::LabelPeer(Label& label, FormWindow& form, ContainerPeer& parent)
     shownText_ = MeasureShownText();
     if (label.runInHeading != nullptr) SetWindowTextW(Hwnd(), shownText_.c_str());
     FitToText();
+    FollowLine();
 }
 
 bool LabelPeer::Focusable() const { return label_.TabOrder() >= 0; }
@@ -148,7 +149,22 @@ void LabelPeer::ScaleChanged() {
     shownText_ = MeasureShownText();
     SetWindowTextW(Hwnd(), shownText_.c_str());
     FitToText();
+    FollowLine();
     InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+void LabelPeer::FollowLine() {
+    const Label* before = label_.follows;
+    if (before == nullptr) return;
+    const Bounds& given = before->GetBounds();
+    const Scale& scale = Form().GetScale();
+    const WindowDc screen = GetWindowDc();
+    const int end = scale(given.left) +
+                    TextWidth(screen.get(), Form().Fonts().Get(before->bold, before->underline),
+                              Wide(before->Text()));
+    const Bounds& own = label_.GetBounds();
+    SetWindowPos(Hwnd(), nullptr, end + scale(own.left - (given.left + given.width)),
+                 scale(own.top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void LabelPeer::FitToText() {

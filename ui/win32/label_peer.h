@@ -36,6 +36,8 @@ class LabelPeer : public Peer {
     COLORREF TextColor() const;
     void PaintText(HDC dc, RECT rect) const;
     void FitToText();
+    // Moves a label that continues another's line to its place after that label's text.
+    void FollowLine();
 
     Label& label_;
     std::wstring shownText_;
