@@ -18,6 +18,13 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
 
+// Asked of a window, the subclass procedure answers with the object bound to it; any other
+// window answers 0. (The 64-bit import library of the common controls lacks GetWindowSubclass.)
+UINT BoundObjectMessage() {
+    static const UINT message = RegisterWindowMessageW(L"ZamenaKodu.BoundObject");
+    return message;
+}
+
 ATOM RegisterClassOnce(const wchar_t* name, bool topLevel, WNDPROC procedure) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
@@ -44,11 +51,8 @@ Window::~Window() {
 }
 
 Window* Window::FromHandle(HWND hwnd) {
-    DWORD_PTR self = 0;
-    if (hwnd == nullptr || !GetWindowSubclass(hwnd, &Window::Procedure, kSubclassId, &self)) {
-        return nullptr;
-    }
-    return reinterpret_cast<Window*>(self);
+    if (hwnd == nullptr) return nullptr;
+    return reinterpret_cast<Window*>(SendMessageW(hwnd, BoundObjectMessage(), 0, 0));
 }
 
 const wchar_t* Window::FormClass() {
@@ -116,6 +120,7 @@ LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARA
         if (hwnd == self->extra_) self->extra_ = nullptr;
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }
+    if (message == BoundObjectMessage()) return reinterpret_cast<LRESULT>(self);
     if (hwnd != self->hwnd_) return DefSubclassProc(hwnd, message, wParam, lParam);
     return Guarded(hwnd, [&] { return self->HandleMessage(message, wParam, lParam); });
 }
