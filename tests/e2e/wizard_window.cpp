@@ -80,7 +80,7 @@ std::vector<HWND> WizardWindow::At(Area area, const std::wstring& className, lon
     for (const Child& child : Descendants(areaWindow)) {
         if (!ClassIs(child.className, className)) continue;
         const Rect place = RectIn(child.hwnd, area);
-        if (place.left == Scaled(x) && place.top == Scaled(y) &&
+        if (IsScaledEdge(place.left, x) && IsScaledEdge(place.top, y) &&
             (!caption || child.text == *caption)) {
             found.push_back(child.hwnd);
         }
