@@ -42,17 +42,12 @@ int TfrmMain::ShowMessage(const char* utf8Text, ui::MessageKind kind, ui::Messag
     return App().GetServices().ShowMessage(Cz(utf8Text), kind, buttons);
 }
 
-text::AnsiString TfrmMain::WithTrailingSeparator(const text::AnsiString& folder) const {
-    if (!folder.empty() && folder.back() == data::kPathSeparator) return folder;
-    return folder + data::kPathSeparator;
-}
-
 bool TfrmMain::RunPageWelcome() {
     if (edtRezovDataPath.Text().empty()) {
         text::AnsiString defaultPath = ReadDefaultDataPath();
         if (!defaultPath.empty()) edtRezovDataPath.SetText(defaultPath);
     }
-    DataPath = WithTrailingSeparator(edtRezovDataPath.Text());
+    DataPath = data::WithTrailingSeparator(edtRezovDataPath.Text());
     LoadAgendaList();
     return true;
 }

@@ -46,7 +46,6 @@ class TfrmMain : public ui::Form {
     // Steps the pages call.
     text::AnsiString ReadDefaultDataPath();
     void LoadAgendaList();
-    text::AnsiString ReadAgendaName(const text::AnsiString& agendaFolder);
     bool CheckAgendaSelection();
     int StoreAgendaChecks();
     bool CheckTableAccess();
@@ -146,7 +145,6 @@ class TfrmMain : public ui::Form {
     text::AnsiString RestoreDataFolder();
     void ShowVazuzRunning();
     backup::FileStore& Files();
-    text::AnsiString WithTrailingSeparator(const text::AnsiString& folder) const;
     int ShowMessage(const char* utf8Text, ui::MessageKind kind, ui::MessageButtons buttons);
 
     MainFormSetup setup_;

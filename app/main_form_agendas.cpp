@@ -12,7 +12,7 @@ text::AnsiString TfrmMain::ReadDefaultDataPath() {
 }
 
 void TfrmMain::edtRezovDataPathChange() {
-    DataPath = WithTrailingSeparator(edtRezovDataPath.Text());
+    DataPath = data::WithTrailingSeparator(edtRezovDataPath.Text());
     LoadAgendaList();
 }
 
@@ -34,10 +34,6 @@ void TfrmMain::LoadAgendaList() {
         int line = clbSeznamAgend.Add(mtSeznamAgend.GetString("Nazev"));
         clbSeznamAgend.SetChecked(line, mtSeznamAgend.GetBool("Checked"));
     }
-}
-
-text::AnsiString TfrmMain::ReadAgendaName(const text::AnsiString& agendaFolder) {
-    return data::ReadAgendaName(agendaFolder);
 }
 
 bool TfrmMain::CheckAgendaSelection() {

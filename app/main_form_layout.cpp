@@ -117,6 +117,8 @@ void TfrmMain::LayOut() {
     Label14.color = ui::kColorBlue;
     Label14.underline = true;
     Label14.cursor = ui::Cursor::HandPoint;
+    // The tip and its link read as one line at every scale.
+    Label14.follows = &Label12;
     Label14.SetTabOrder(3);
     btnDalsi.SetTabOrder(0);
     btnPredchozi.SetText(Cz("< Předchozí"));

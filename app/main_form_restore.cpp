@@ -14,7 +14,8 @@ using text::AnsiString;
 using text::Cz;
 
 AnsiString TfrmMain::RestoreDataFolder() {
-    if (!edtRezovDataPath.Text().empty()) return WithTrailingSeparator(edtRezovDataPath.Text());
+    if (!edtRezovDataPath.Text().empty())
+        return data::WithTrailingSeparator(edtRezovDataPath.Text());
     return ReadDefaultDataPath();
 }
 
@@ -30,7 +31,7 @@ void TfrmMain::btnObnovitZeZalohyClick() {
 
     backup::CheckedBackup checked;
     try {
-        checked = backup::CheckBackup(Files(), WithTrailingSeparator(*chosen));
+        checked = backup::CheckBackup(Files(), data::WithTrailingSeparator(*chosen));
     } catch (const backup::InvalidBackup& invalid) {
         App().GetServices().ShowMessage(
             Cz("Vybraná složka není platná záloha záměny kódů: ") + invalid.what() + ".",
@@ -40,9 +41,9 @@ void TfrmMain::btnObnovitZeZalohyClick() {
     // Tables go back only into the data folder the wizard works on, and only from its backups.
     if (!backup::BelongsToDataFolder(checked, dataFolder)) {
         App().GetServices().ShowMessage(
-            Cz("Vybraná záloha ") + WithTrailingSeparator(*chosen) + Cz(" nepatří ke složce dat ") +
-                dataFolder + Cz(" (byla pořízena pro složku dat ") + checked.manifest.dataPath +
-                Cz("). Obnova nebyla provedena."),
+            Cz("Vybraná záloha ") + data::WithTrailingSeparator(*chosen) +
+                Cz(" nepatří ke složce dat ") + dataFolder + Cz(" (byla pořízena pro složku dat ") +
+                checked.manifest.dataPath + Cz("). Obnova nebyla provedena."),
             ui::MessageKind::Warning, ui::MessageButtons::Ok);
         return;
     }
@@ -52,7 +53,7 @@ void TfrmMain::btnObnovitZeZalohyClick() {
     for (const backup::ManifestAgenda& agenda : checked.manifest.agendas) {
         question += Cz("\rAgenda ") + agenda.ext + Cz(": v záloze „") + agenda.name +
                     Cz("“, nyní „") +
-                    data::ReadAgendaName(backup::AgendaFolder(dataFolder, agenda.ext)) + Cz("“");
+                    data::ReadAgendaName(data::AgendaFolder(dataFolder, agenda.ext)) + Cz("“");
     }
     question += Cz("\rZměny provedené v nich od té doby budou ztraceny. Chcete pokračovat?");
     if (App().GetServices().ShowMessage(question, ui::MessageKind::Warning,

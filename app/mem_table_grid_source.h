@@ -1,4 +1,5 @@
-// A working table shown in a grid; the grid's selected row is the table's current record.
+// A working table shown in a grid; the grid's selected row is the table's current record. A table
+// that is only read may show no selected row until the user picks one.
 #pragma once
 
 #include "data/mem_table.h"
@@ -8,7 +9,9 @@ namespace app {
 
 class MemTableGridSource : public ui::GridSource {
   public:
-    explicit MemTableGridSource(data::MemTable& table) : table_(table) {}
+    enum class Start { AtCurrentRecord, Unselected };
+    explicit MemTableGridSource(data::MemTable& table, Start start = Start::AtCurrentRecord)
+        : table_(table), picked_(start == Start::AtCurrentRecord) {}
     int RowCount() override { return table_.RecordCount(); }
     text::AnsiString Cell(int row, const std::string& field) override {
         const int current = table_.RecNo();
@@ -17,11 +20,15 @@ class MemTableGridSource : public ui::GridSource {
         table_.SetRecNo(current);
         return value;
     }
-    int CurrentRow() override { return table_.RecNo(); }
-    void SetCurrentRow(int row) override { table_.SetRecNo(row); }
+    int CurrentRow() override { return picked_ ? table_.RecNo() : -1; }
+    void SetCurrentRow(int row) override {
+        table_.SetRecNo(row);
+        picked_ = true;
+    }
 
   private:
     data::MemTable& table_;
+    bool picked_;
 };
 
 }  // namespace app

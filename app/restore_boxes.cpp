@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "data/data_folder.h"
 #include "passes/protocol.h"
 
 namespace app {
@@ -16,7 +17,7 @@ AnsiString RestoreBoxes::Titles(const std::vector<std::string>& exts) const {
         for (const std::string& ext : exts) listed = listed || ext == agenda.ext;
         if (!listed) continue;
         if (!list.empty()) list += ", ";
-        list += agenda.name + " (" + agenda.ext + ")";
+        list += data::AgendaTitle(agenda.name, agenda.ext);
     }
     return list.empty() ? Cz("žádné") : list;
 }

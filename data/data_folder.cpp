@@ -4,30 +4,30 @@
 #include "data/ini_reader.h"
 
 namespace data {
-namespace {
 
 using text::Cz;
-
-text::AnsiString WithSeparator(text::AnsiString folder) {
-    if (folder.empty() || folder.back() != kPathSeparator) folder += kPathSeparator;
-    return folder;
-}
-
-}  // namespace
 
 text::AnsiString ReadDefaultDataPath(const text::AnsiString& setupIniPath) {
     if (!FileExists(setupIniPath)) return {};
     text::AnsiString localPath = ReadIniString(setupIniPath, "InstParams", "LocalPath", "");
     if (localPath.empty()) return {};
     text::AnsiString dataRoot =
-        ReadIniString(WithSeparator(localPath) + "dizo3.ini", "Directory", "DataRoot", "");
+        ReadIniString(WithTrailingSeparator(localPath) + "dizo3.ini", "Directory", "DataRoot", "");
     if (dataRoot.empty()) return {};
-    return WithSeparator(dataRoot);
+    return WithTrailingSeparator(dataRoot);
 }
 
 text::AnsiString ReadAgendaName(const text::AnsiString& agendaFolder) {
     return ReadIniString(agendaFolder + "AGENDA.INI", Cz("Údaje o firmě"), Cz("Název-obchodní"),
                          "???");
+}
+
+text::AnsiString AgendaFolder(const text::AnsiString& dataPath, const text::AnsiString& ext) {
+    return dataPath + "AGENDA." + ext + kPathSeparator;
+}
+
+text::AnsiString AgendaTitle(const text::AnsiString& name, const text::AnsiString& ext) {
+    return name + " (" + ext + ")";
 }
 
 text::AnsiString AgendaExtension(const text::AnsiString& folderName) {

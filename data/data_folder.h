@@ -15,6 +15,12 @@ text::AnsiString ReadDefaultDataPath(const text::AnsiString& setupIniPath);
 // The company name in the agenda folder's AGENDA.INI; "???" when it cannot be read.
 text::AnsiString ReadAgendaName(const text::AnsiString& agendaFolder);
 
+// dataPath + "AGENDA." + ext + separator: the folder the run opens the agenda's tables in.
+text::AnsiString AgendaFolder(const text::AnsiString& dataPath, const text::AnsiString& ext);
+
+// "name (ext)": how boxes, the preview and the protocol name an agenda.
+text::AnsiString AgendaTitle(const text::AnsiString& name, const text::AnsiString& ext);
+
 // The part of an agenda folder's name after its last ".", at most 10 characters.
 text::AnsiString AgendaExtension(const text::AnsiString& folderName);
 

@@ -14,6 +14,12 @@ constexpr char kPathSeparator = '\\';
 constexpr char kPathSeparator = '/';
 #endif
 
+// The folder with the path separator at its end; an empty text gives the separator alone.
+inline std::string WithTrailingSeparator(std::string folder) {
+    if (folder.empty() || folder.back() != kPathSeparator) folder += kPathSeparator;
+    return folder;
+}
+
 // What the system says of a path.
 enum class PathKind {
     File,

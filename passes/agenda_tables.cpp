@@ -1,17 +1,11 @@
 #include "passes/agenda_tables.h"
 
-#include "data/file_system.h"
-
 namespace passes {
 
 using text::AnsiString;
 using text::Cz;
 
 AnsiString NormalisedCode(const AnsiString& code) { return text::AnsiUpperCase(text::Trim(code)); }
-
-AnsiString AgendaFolder(const AnsiString& dataPath, const AnsiString& ext) {
-    return dataPath + "AGENDA." + ext + data::kPathSeparator;
-}
 
 AnsiString MissingAddressBookWarning(const AnsiString& name, const AnsiString& ext) {
     return Cz("Agenda ") + name + " (" + ext +

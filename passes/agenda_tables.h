@@ -1,6 +1,7 @@
 // What the preview and the pass do alike with an agenda's tables.
 #pragma once
 
+#include "data/data_folder.h"
 #include "passes/pass_observer.h"
 #include "tableaccess/bftable.h"
 #include "text/ansi_text.h"
@@ -12,8 +13,7 @@ inline constexpr char kAccountIndex[] = "Druh+CisPartn+Ucet+KodBanky";
 // A code as the pass compares and writes it: trimmed and upper-cased.
 text::AnsiString NormalisedCode(const text::AnsiString& code);
 
-// The agenda's folder, ending with the path separator.
-text::AnsiString AgendaFolder(const text::AnsiString& dataPath, const text::AnsiString& ext);
+using data::AgendaFolder;
 
 // "Agenda … neobsahuje adresář firem. …": said once per run of an agenda without ADRESARF.
 text::AnsiString MissingAddressBookWarning(const text::AnsiString& name,

@@ -3,11 +3,11 @@
 // A window follows the text, enabled and visible states, items, ticks, selection, progress and
 // active page as they change. The other fields are read when the window is made, so set them
 // before: Panel color and raisedBorder; Image resource and transparent; Label bold, underline,
-// transparent, wordWrap, runInHeading, focusControl and a place in the tab order (its color, cursor
-// and autoSize only take effect at the next paint, pointer move or caption change); Edit maxLength;
-// CheckListBox itemHeight; DataGrid columns and rowHeight; Form fontName, fontPoints and
-// minimizeBox; and the default look of Button isDefault (Enter and Escape look isDefault and
-// isCancel up when pressed).
+// transparent, wordWrap, runInHeading, follows, focusControl and a place in the tab order (its
+// color, cursor and autoSize only take effect at the next paint, pointer move or caption change);
+// Edit maxLength; CheckListBox itemHeight; DataGrid columns, rowHeight and totalRow; Form fontName,
+// fontPoints and minimizeBox; and the default look of Button isDefault (Enter and Escape look
+// isDefault and isCancel up when pressed).
 #pragma once
 
 #include <cstdint>
@@ -67,6 +67,10 @@ class Label : public Control {
     // A heading drawn over this paragraph's opening blanks: the window sets as many blanks as make
     // the text start one blank's width after the heading, in its fonts at its scale.
     const Label* runInHeading = nullptr;
+    // A label this one continues on the same line: the window starts this one as far after that
+    // label's text, as measured in its fonts at its scale, as the bounds given here put it after
+    // that label's bounds.
+    const Label* follows = nullptr;
     // The field this label names; a screen reader reads the label as the field's name.
     Control* focusControl = nullptr;
     Handler OnClick;
@@ -141,10 +145,14 @@ class GridSource {
     virtual void SetCurrentRow(int row) = 0;
 };
 
+// Texts start at a cell's left edge; figures end at its right edge, so that their digits line up.
+enum class Alignment { Left, Right };
+
 struct GridColumn {
     text::AnsiString title;
     std::string field;
     int width = 0;
+    Alignment alignment = Alignment::Left;
 };
 
 // A read-only grid over a source; its selected row is the source's current row.
@@ -154,6 +162,8 @@ class DataGrid : public Control {
         : Control(ControlKind::DataGrid, std::move(name), parent, bounds) {}
     std::vector<GridColumn> columns;
     int rowHeight = 17;
+    // The last row sums up the others: it is set apart in bold below a line.
+    bool totalRow = false;
     GridSource* source = nullptr;
     Handler OnDblClick;
 

@@ -69,10 +69,8 @@ struct Calls {
     }
 };
 
-using UniqueHandle = Unique<HANDLE, Calls<CloseHandle>>;
 using UniqueFile = Unique<HANDLE, Calls<CloseHandle>, InvalidIsNone>;
 using UniqueFind = Unique<HANDLE, Calls<FindClose>, InvalidIsNone>;
-using UniqueModule = Unique<HMODULE, Calls<FreeLibrary>>;
 using UniqueRegKey = Unique<HKEY, Calls<RegCloseKey>>;
 using UniqueHook = Unique<HHOOK, Calls<UnhookWindowsHookEx>>;
 using UniqueBstr = Unique<BSTR, Calls<SysFreeString>>;
@@ -80,58 +78,8 @@ using UniqueIdList = Unique<PIDLIST_ABSOLUTE, Calls<CoTaskMemFree>>;
 using UniqueFont = Unique<HFONT, Calls<DeleteObject>>;
 using UniqueBitmap = Unique<HBITMAP, Calls<DeleteObject>>;
 using UniqueBrush = Unique<HBRUSH, Calls<DeleteObject>>;
-using UniqueMemoryDc = Unique<HDC, Calls<DeleteDC>>;
 using UniqueImageList = Unique<HIMAGELIST, Calls<ImageList_Destroy>>;
 using UniqueIcon = Unique<HICON, Calls<DestroyIcon>>;
-
-// The DC of a window's client area, or of the whole screen when no window is given, released
-// when it goes.
-class WindowDc {
-  public:
-    explicit WindowDc(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
-    ~WindowDc() {
-        if (dc_) ReleaseDC(window_, dc_);
-    }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    HDC get() const { return dc_; }
-
-  private:
-    HWND window_;
-    HDC dc_;
-};
-
-// Selects a GDI object into a DC for one scope.
-class SelectedObject {
-  public:
-    SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
-    ~SelectedObject() { SelectObject(dc_, previous_); }
-    SelectedObject(const SelectedObject&) = delete;
-    SelectedObject& operator=(const SelectedObject&) = delete;
-
-  private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
-
-// Memory committed inside another process, for messages whose buffers must live there.
-class RemoteBuffer {
-  public:
-    RemoteBuffer(HANDLE process, SIZE_T size)
-        : process_(process),
-          address_(
-              VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)) {}
-    ~RemoteBuffer() {
-        if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
-    }
-    RemoteBuffer(const RemoteBuffer&) = delete;
-    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
-    void* get() const { return address_; }
-
-  private:
-    HANDLE process_;
-    void* address_;
-};
 
 // One reference to a COM interface.
 template <typename T>
@@ -177,78 +125,117 @@ class ComPtr {
     T* p_ = nullptr;
 };
 
-// A VARIANT that is cleared when it goes.
-class UniqueVariant {
+// Owns a value of several fields that frees what it holds as a whole: a VARIANT, an EXCEPINFO, a
+// DC with the window it came from. `Close(T&)` frees it and must accept an emptied value;
+// `Empty(T&)` makes it one (zero by default).
+template <typename T>
+void Zeroed(T& value) {
+    value = T{};
+}
+
+template <typename T, auto Close, auto Empty = &Zeroed<T>>
+class UniqueStruct {
   public:
-    UniqueVariant() { VariantInit(&value_); }
-    ~UniqueVariant() { VariantClear(&value_); }
-    UniqueVariant(UniqueVariant&& other) noexcept : value_(other.value_) {
-        VariantInit(&other.value_);
-    }
-    UniqueVariant& operator=(UniqueVariant&& other) noexcept {
+    UniqueStruct() { Empty(value_); }
+    explicit UniqueStruct(const T& value) : value_(value) {}
+    ~UniqueStruct() { Close(value_); }
+    UniqueStruct(UniqueStruct&& other) noexcept : value_(other.value_) { Empty(other.value_); }
+    UniqueStruct& operator=(UniqueStruct&& other) noexcept {
         if (this != &other) {
-            VariantClear(&value_);
+            Close(value_);
             value_ = other.value_;
-            VariantInit(&other.value_);
+            Empty(other.value_);
         }
         return *this;
     }
-    UniqueVariant(const UniqueVariant&) = delete;
-    UniqueVariant& operator=(const UniqueVariant&) = delete;
+    UniqueStruct(const UniqueStruct&) = delete;
+    UniqueStruct& operator=(const UniqueStruct&) = delete;
 
-    VARIANT& get() { return value_; }
-    const VARIANT& get() const { return value_; }
-    // Clears what is held and hands out the empty variant to a function that fills it.
-    VARIANT* put() {
-        VariantClear(&value_);
+    T& get() { return value_; }
+    const T& get() const { return value_; }
+    // Frees what is held and hands out the emptied value to a function that fills it.
+    T* put() {
+        reset();
         return &value_;
+    }
+    void reset() {
+        Close(value_);
+        Empty(value_);
     }
 
   private:
-    VARIANT value_;
+    T value_;
 };
+
+inline void ClearVariant(VARIANT& value) { VariantClear(&value); }
+inline void EmptyVariant(VARIANT& value) { VariantInit(&value); }
+using UniqueVariant = UniqueStruct<VARIANT, &ClearVariant, &EmptyVariant>;
 
 // The strings that IDispatch::Invoke leaves in an EXCEPINFO.
-class UniqueExcepInfo {
-  public:
-    UniqueExcepInfo() : value_{} {}
-    ~UniqueExcepInfo() { clear(); }
-    UniqueExcepInfo(const UniqueExcepInfo&) = delete;
-    UniqueExcepInfo& operator=(const UniqueExcepInfo&) = delete;
+inline void FreeExcepInfo(EXCEPINFO& value) {
+    SysFreeString(value.bstrSource);
+    SysFreeString(value.bstrDescription);
+    SysFreeString(value.bstrHelpFile);
+}
+using UniqueExcepInfo = UniqueStruct<EXCEPINFO, &FreeExcepInfo>;
 
-    EXCEPINFO& get() { return value_; }
-    EXCEPINFO* put() {
-        clear();
-        return &value_;
-    }
-
-  private:
-    void clear() {
-        SysFreeString(value_.bstrSource);
-        SysFreeString(value_.bstrDescription);
-        SysFreeString(value_.bstrHelpFile);
-        value_ = EXCEPINFO{};
-    }
-
-    EXCEPINFO value_;
+// A DC and the window it belongs to (none for a DC of its own); `Free(window, dc)` gives it back
+// the way it was obtained.
+struct HeldDc {
+    HWND window = nullptr;
+    HDC dc = nullptr;
 };
 
-// COM initialised on this thread for the object's lifetime; uninitialised only when this object
-// initialised it (a thread already in another apartment keeps it).
-class ComInit {
+template <auto Free>
+void FreeHeldDc(HeldDc& held) {
+    if (held.dc != nullptr) Free(held.window, held.dc);
+}
+
+template <auto Free>
+class UniqueDc : public UniqueStruct<HeldDc, &FreeHeldDc<Free>> {
+    using Base = UniqueStruct<HeldDc, &FreeHeldDc<Free>>;
+
   public:
-    explicit ComInit(DWORD model = COINIT_APARTMENTTHREADED)
-        : result_(CoInitializeEx(nullptr, model)) {}
-    ~ComInit() {
-        if (SUCCEEDED(result_)) CoUninitialize();
-    }
-    ComInit(const ComInit&) = delete;
-    ComInit& operator=(const ComInit&) = delete;
-
-    HRESULT Result() const { return result_; }
-
-  private:
-    HRESULT result_;
+    UniqueDc() = default;
+    UniqueDc(HWND window, HDC dc) : Base(HeldDc{window, dc}) {}
+    HDC get() const { return Base::get().dc; }
+    explicit operator bool() const { return get() != nullptr; }
 };
+
+inline void DeleteOwnDc(HWND, HDC dc) { DeleteDC(dc); }
+// A window's DC from GetDC, given back with ReleaseDC; a memory DC, deleted.
+using WindowDc = UniqueDc<&ReleaseDC>;
+using MemoryDc = UniqueDc<&DeleteOwnDc>;
+
+// The DC of a window's client area, or of the whole screen when no window is given.
+inline WindowDc GetWindowDc(HWND window = nullptr) { return WindowDc(window, GetDC(window)); }
+// A memory DC that matches `dc`.
+inline MemoryDc CreateMemoryDc(HDC dc) { return MemoryDc(nullptr, CreateCompatibleDC(dc)); }
+
+// A GDI object selected into a DC, the one it replaced selected again when the owner goes.
+struct Selection {
+    HDC dc = nullptr;
+    HGDIOBJ previous = nullptr;
+};
+inline void RestoreSelection(Selection& selection) {
+    if (selection.previous != nullptr) SelectObject(selection.dc, selection.previous);
+}
+using SelectedObject = UniqueStruct<Selection, &RestoreSelection>;
+
+inline SelectedObject Select(HDC dc, HGDIOBJ object) {
+    return SelectedObject(Selection{dc, SelectObject(dc, object)});
+}
+
+// COM initialised on this thread for the owner's lifetime; uninitialised only when the owner
+// initialised it (a thread already in another apartment keeps it). Holds CoInitializeEx's answer.
+inline void UninitializeCom(HRESULT& result) {
+    if (SUCCEEDED(result)) CoUninitialize();
+}
+inline void NotInitialized(HRESULT& result) { result = CO_E_NOTINITIALIZED; }
+using ComInit = UniqueStruct<HRESULT, &UninitializeCom, &NotInitialized>;
+
+inline ComInit InitializeCom(DWORD model = COINIT_APARTMENTTHREADED) {
+    return ComInit(CoInitializeEx(nullptr, model));
+}
 
 }  // namespace win32

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/data_folder.h"
 #include "passes/summary_text.h"
 
 namespace app {
@@ -52,7 +53,8 @@ TfrmNahled::TfrmNahled(ui::Application& app, const text::AnsiString& oldCode,
       btnProvest("btnProvest", this, {}),
       btnStorno("btnStorno", this, {}),
       mtNahled_(PreviewColumns()),
-      dsNahled_(mtNahled_) {
+      // Figures to read, not rows to choose: no row is selected when the preview opens.
+      dsNahled_(mtNahled_, MemTableGridSource::Start::Unselected) {
     SetText(Cz("Náhled záměny"));
     minimizeBox = false;
     const bool withSkipped = std::any_of(agendas.begin(), agendas.end(),
@@ -63,12 +65,16 @@ TfrmNahled::TfrmNahled(ui::Application& app, const text::AnsiString& oldCode,
     lblNahled.focusControl = &grNahled;
     // Screen readers name the grid by its heading.
     grNahled.SetText(lblNahled.Text());
+    constexpr ui::Alignment kFigure = ui::Alignment::Right;
     grNahled.columns = {{"Agenda", "Agenda", 220},
-                        {"Firmy", "Firmy", 60},
-                        {Cz("Bankovní účty"), "Ucty", 90},
-                        {Cz("Duplicitní účty k odstranění"), "Duplicity", 170}};
-    if (withSkipped) grNahled.columns.push_back({Cz("Přeskočené řádky"), "Preskocene", 110});
+                        {"Firmy", "Firmy", 60, kFigure},
+                        {Cz("Bankovní účty"), "Ucty", 90, kFigure},
+                        {Cz("Duplicitní účty k odstranění"), "Duplicity", 170, kFigure}};
+    if (withSkipped) {
+        grNahled.columns.push_back({Cz("Přeskočené řádky"), "Preskocene", 110, kFigure});
+    }
     grNahled.rowHeight = kRowHeight;
+    grNahled.totalRow = true;
     grNahled.source = &dsNahled_;
     grNahled.SetTabOrder(0);
     lblZaloha.SetText(backupLine);
@@ -100,7 +106,7 @@ void TfrmNahled::Fill(const std::vector<passes::AgendaPreview>& agendas, bool wi
         mtNahled_.Post();
     };
     for (const passes::AgendaPreview& agenda : agendas) {
-        add(agenda.name + " (" + agenda.ext + ")", agenda);
+        add(data::AgendaTitle(agenda.name, agenda.ext), agenda);
         total.firms += agenda.firms;
         total.accounts += agenda.accounts;
         total.duplicates += agenda.duplicates;

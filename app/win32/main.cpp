@@ -20,7 +20,7 @@ constexpr const char* kTitle = "Doplněk Vazuz A3";
 constexpr const char* kSetupIni = "C:\\Program Files\\REZAZO SOFTWARE\\Common Files\\setup.ini";
 
 int RunWizard() {
-    win32::ComInit com(COINIT_APARTMENTTHREADED);
+    const win32::ComInit com = win32::InitializeCom(COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX controls{sizeof(controls),
                                   ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);

@@ -4,7 +4,7 @@
 
 namespace bench {
 
-void CallTrace::Add(Op op, const text::AnsiString& text, const text::AnsiString& value) {
+void CallTrace::Begin(Op op, const text::AnsiString& text, const text::AnsiString& value) {
     calls_.push_back({op, Keep(text), Keep(value)});
 }
 
@@ -15,56 +15,6 @@ std::size_t CallTrace::Count(Op op) const {
 
 const text::AnsiString* CallTrace::Keep(const text::AnsiString& text) {
     return &*texts_.insert(text).first;
-}
-
-long RecordingConnection::Open(const text::AnsiString& tablePath) {
-    trace_.Add(Op::Open, tablePath);
-    return inner_->Open(tablePath);
-}
-
-void RecordingConnection::Close() {
-    trace_.Add(Op::Close);
-    inner_->Close();
-}
-
-long RecordingConnection::RecordCount() {
-    trace_.Add(Op::RecordCount);
-    return inner_->RecordCount();
-}
-
-long RecordingConnection::First() {
-    trace_.Add(Op::First);
-    return inner_->First();
-}
-
-long RecordingConnection::Next() {
-    trace_.Add(Op::Next);
-    return inner_->Next();
-}
-
-long RecordingConnection::Save() {
-    trace_.Add(Op::Save);
-    return inner_->Save();
-}
-
-text::AnsiString RecordingConnection::GetValue(const text::AnsiString& field) {
-    trace_.Add(Op::GetValue, field);
-    return inner_->GetValue(field);
-}
-
-void RecordingConnection::SetValue(const text::AnsiString& field, const text::AnsiString& value) {
-    trace_.Add(Op::SetValue, field, value);
-    inner_->SetValue(field, value);
-}
-
-long RecordingConnection::Delete() {
-    trace_.Add(Op::Delete);
-    return inner_->Delete();
-}
-
-long RecordingConnection::SetIndex(const text::AnsiString& expression) {
-    trace_.Add(Op::SetIndex, expression);
-    return inner_->SetIndex(expression);
 }
 
 }  // namespace bench

@@ -2,12 +2,11 @@
 // makes the same calls with the same arguments in the same order and decides nothing itself.
 #pragma once
 
-#include <memory>
 #include <set>
 #include <vector>
 
+#include "bench/win32/forwarding_connection.h"
 #include "bench/win32/table_calls.h"
-#include "tableaccess/table_connection.h"
 
 namespace bench {
 
@@ -18,9 +17,11 @@ struct Call {
     const text::AnsiString* value;
 };
 
-class CallTrace {
+// Records each call as it begins, through a ForwardingConnection.
+class CallTrace : public CallHook {
   public:
-    void Add(Op op, const text::AnsiString& text = {}, const text::AnsiString& value = {});
+    void Begin(Op op, const text::AnsiString& text, const text::AnsiString& value) override;
+    void End(Op) override {}
     const std::vector<Call>& Calls() const { return calls_; }
     std::size_t Count(Op op) const;
 
@@ -30,28 +31,6 @@ class CallTrace {
     // The few distinct texts of a pass, each held once; a set keeps their addresses.
     std::set<text::AnsiString> texts_;
     std::vector<Call> calls_;
-};
-
-// Passes every call on to `inner` and records it in `trace`.
-class RecordingConnection : public tableaccess::TableConnection {
-  public:
-    RecordingConnection(std::unique_ptr<TableConnection> inner, CallTrace& trace)
-        : inner_(std::move(inner)), trace_(trace) {}
-
-    long Open(const text::AnsiString& tablePath) override;
-    void Close() override;
-    long RecordCount() override;
-    long First() override;
-    long Next() override;
-    long Save() override;
-    text::AnsiString GetValue(const text::AnsiString& field) override;
-    void SetValue(const text::AnsiString& field, const text::AnsiString& value) override;
-    long Delete() override;
-    long SetIndex(const text::AnsiString& expression) override;
-
-  private:
-    std::unique_ptr<TableConnection> inner_;
-    CallTrace& trace_;
 };
 
 // Makes the recorded calls of `table`: a TableConnection, or the component's engine::Table itself.

@@ -146,8 +146,8 @@ void Measure(const std::filesystem::path& pristine, int rounds) {
 
     // A first pass records its calls and leaves the tables every later run must leave.
     bench::CallTrace trace;
-    TimePass(folder,
-             std::make_unique<bench::RecordingConnection>(tableaccess::MakeComConnection(), trace));
+    TimePass(folder, std::make_unique<bench::ForwardingConnection>(tableaccess::MakeComConnection(),
+                                                                   trace));
     const bench::TableCounts after = folder.Count(kOldCode);
     if (after.oldCodesLeft != 0 || after.deletedAccounts == 0) Fail("the pass left old codes");
     const bench::Outcome outcome = folder.TakeOutcome();
@@ -178,13 +178,13 @@ void Measure(const std::filesystem::path& pristine, int rounds) {
     };
     auto timedPass = [&] {
         Profile profile{0, {}};
-        profile.seconds = TimePass(folder, std::make_unique<bench::TimedConnection>(
+        profile.seconds = TimePass(folder, std::make_unique<bench::ForwardingConnection>(
                                                tableaccess::MakeComConnection(), profile.times));
         return profile;
     };
     auto timedBareWalk = [&] {
         Profile profile{0, {}};
-        bench::TimedConnection timed(tableaccess::MakeComConnection(), profile.times);
+        bench::ForwardingConnection timed(tableaccess::MakeComConnection(), profile.times);
         profile.seconds = TimeReplay(trace, timed);
         return profile;
     };
@@ -247,8 +247,8 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
 
-    const win32::ComInit com(COINIT_APARTMENTTHREADED);
-    if (FAILED(com.Result())) Fail("CoInitializeEx failed");
+    const win32::ComInit com = win32::InitializeCom(COINIT_APARTMENTTHREADED);
+    if (FAILED(com.get())) Fail("CoInitializeEx failed");
     std::printf("com_pass_benchmark: merge %s into %s through the registered component\n", kOldCode,
                 kNewCode);
     try {

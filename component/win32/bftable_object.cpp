@@ -2,7 +2,6 @@
 // library, and the error information it supports.
 #include "component/win32/bftable_object.h"
 
-#include <memory>
 #include <new>
 
 #include "component/win32/quirk_mode.h"
@@ -16,9 +15,7 @@ HRESULT BFTableObject::Create(REFIID iid, void** object) {
         win32::ComPtr<ITypeInfo> typeInfo;
         const HRESULT loaded = LoadInterfaceTypeInfo(typeInfo);
         if (FAILED(loaded)) return loaded;
-        auto created = win32::ComPtr<BFTableObject>::Attach(
-            std::make_unique<BFTableObject>(std::move(typeInfo)).release());
-        return created->QueryInterface(iid, object);
+        return New(std::move(typeInfo))->QueryInterface(iid, object);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     } catch (...) {
@@ -42,14 +39,6 @@ HRESULT BFTableObject::QueryInterface(REFIID iid, void** object) {
     }
     AddRef();
     return S_OK;
-}
-
-ULONG BFTableObject::AddRef() { return ++references_; }
-
-ULONG BFTableObject::Release() {
-    const ULONG left = --references_;
-    if (left == 0) std::unique_ptr<BFTableObject> last(this);
-    return left;
 }
 
 HRESULT BFTableObject::GetTypeInfoCount(UINT* count) {

@@ -2,16 +2,15 @@
 // type library embedded in the DLL and the engine's errors reported through IErrorInfo.
 #pragma once
 
-#include <atomic>
-
 #include "component/engine/table.h"
 #include "component/win32/bftable_component.h"
 #include "component/win32/server_module.h"
 #include "win32/owners.h"
+#include "win32/ref_counted.h"
 
 namespace component {
 
-class BFTableObject final : public IBFTable, public ISupportErrorInfo {
+class BFTableObject final : public win32::RefCounted<BFTableObject, IBFTable, ISupportErrorInfo> {
   public:
     // A new object, handed out as its interface `iid`.
     static HRESULT Create(REFIID iid, void** object);
@@ -19,8 +18,6 @@ class BFTableObject final : public IBFTable, public ISupportErrorInfo {
     explicit BFTableObject(win32::ComPtr<ITypeInfo> typeInfo);
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** typeInfo) override;
@@ -73,7 +70,6 @@ class BFTableObject final : public IBFTable, public ISupportErrorInfo {
     HRESULT STDMETHODCALLTYPE Flush(LONG* result) override;
 
   private:
-    std::atomic<ULONG> references_{1};
     ModuleLock moduleLock_;
     win32::ComPtr<ITypeInfo> typeInfo_;
     engine::Table table_;

@@ -1,6 +1,5 @@
 #include "component/win32/class_factory.h"
 
-#include <memory>
 #include <new>
 
 #include "component/win32/bftable_object.h"
@@ -11,9 +10,7 @@ namespace component {
 HRESULT ClassFactory::Create(REFIID iid, void** object) {
     *object = nullptr;
     try {
-        auto created =
-            win32::ComPtr<ClassFactory>::Attach(std::make_unique<ClassFactory>().release());
-        return created->QueryInterface(iid, object);
+        return New()->QueryInterface(iid, object);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }
@@ -28,14 +25,6 @@ HRESULT ClassFactory::QueryInterface(REFIID iid, void** object) {
     *object = static_cast<IClassFactory*>(this);
     AddRef();
     return S_OK;
-}
-
-ULONG ClassFactory::AddRef() { return ++references_; }
-
-ULONG ClassFactory::Release() {
-    const ULONG left = --references_;
-    if (left == 0) std::unique_ptr<ClassFactory> last(this);
-    return left;
 }
 
 HRESULT ClassFactory::CreateInstance(IUnknown* outer, REFIID iid, void** object) {

@@ -5,26 +5,22 @@
 
 #include <unknwn.h>
 
-#include <atomic>
-
 #include "component/win32/server_module.h"
+#include "win32/ref_counted.h"
 
 namespace component {
 
-class ClassFactory final : public IClassFactory {
+class ClassFactory final : public win32::RefCounted<ClassFactory, IClassFactory> {
   public:
     // A new class object, handed out as its interface `iid`.
     static HRESULT Create(REFIID iid, void** object);
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** object) override;
     HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override;
 
   private:
-    std::atomic<ULONG> references_{1};
     ModuleLock moduleLock_;
 };
 

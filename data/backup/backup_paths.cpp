@@ -19,10 +19,6 @@ std::string Joined(const std::string& folder, std::string_view prefix, const std
 
 }  // namespace
 
-std::string AgendaFolder(const std::string& dataPath, const std::string& ext) {
-    return Joined(dataPath, kAgendaPrefix, ext);
-}
-
 std::string BackupAgendaFolder(const std::string& runFolder, const std::string& ext) {
     return Joined(runFolder, "Agenda.", ext);
 }

@@ -8,9 +8,6 @@
 
 namespace backup {
 
-// dataPath + "AGENDA." + ext + separator: the folder the passes open the tables in.
-std::string AgendaFolder(const std::string& dataPath, const std::string& ext);
-
 // runFolder + "Agenda." + ext + separator: where a backup keeps that agenda's files.
 std::string BackupAgendaFolder(const std::string& runFolder, const std::string& ext);
 

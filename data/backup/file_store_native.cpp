@@ -222,10 +222,7 @@ class NativeFileStore : public FileStore {
     std::vector<std::string> Entries(const std::string& folder, bool folders) {
         DirHandle dir(opendir(Native(folder).c_str()));
         if (!dir) Fail(folder, errno);
-        std::string prefix = folder;
-        if (!prefix.empty() && prefix.back() != data::kPathSeparator) {
-            prefix += data::kPathSeparator;
-        }
+        const std::string prefix = data::WithTrailingSeparator(folder);
         std::vector<std::string> names;
         for (;;) {
             // readdir answers null both at the end and on failure; only errno tells them apart.

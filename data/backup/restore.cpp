@@ -7,6 +7,7 @@
 #include "data/backup/backup_paths.h"
 #include "data/backup/file_digest.h"
 #include "data/backup/table_backup.h"
+#include "data/data_folder.h"
 #include "data/file_system.h"
 #include "text/ansi_text.h"
 
@@ -14,11 +15,6 @@ namespace backup {
 namespace {
 
 constexpr char kSeparator = data::kPathSeparator;
-
-std::string WithSeparator(std::string folder) {
-    if (folder.empty() || folder.back() != kSeparator) folder += kSeparator;
-    return folder;
-}
 
 // The folder that holds the nearest folder named BackupsFolderName() above `folder`, with the
 // separator; so a folder put aside by a restore inside a run folder finds the data folder too.
@@ -85,7 +81,7 @@ bool SameAgenda(const std::string& ext, const BackedUpFile& file) {
 
 CheckedBackup CheckBackupLayout(FileStore& files, const std::string& folder) {
     CheckedBackup backup;
-    backup.runFolder = WithSeparator(folder);
+    backup.runFolder = data::WithTrailingSeparator(folder);
     backup.manifest = ReadManifest(files, backup.runFolder);
     const std::optional<std::string> dataPath = DataPathAbove(backup.runFolder);
     if (!dataPath) Refuse("složka neleží ve složce ", BackupsFolderName());
@@ -153,7 +149,7 @@ void UndoRestore(FileStore& files, const std::string& agendaFolder,
 
 void RestoreAgenda(FileStore& files, const CheckedBackup& backup, const std::string& ext,
                    const std::string& asideFolder, Manifest& aside) {
-    const std::string agendaFolder = AgendaFolder(backup.dataPath, ext);
+    const std::string agendaFolder = data::AgendaFolder(backup.dataPath, ext);
     const std::string asideAgendaFolder = BackupAgendaFolder(asideFolder, ext);
     std::vector<std::string> moved;
     std::vector<std::string> copied;

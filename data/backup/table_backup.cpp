@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/backup/backup_paths.h"
+#include "data/data_folder.h"
 #include "text/ansi_text.h"
 
 namespace backup {
@@ -85,7 +86,7 @@ std::vector<BackedUpFile> BackUp(FileStore& files, const std::string& dataPath,
     std::vector<PlannedCopy> planned;
     std::uint64_t total = 0;
     for (const std::string& ext : exts) {
-        const std::string folder = AgendaFolder(dataPath, ext);
+        const std::string folder = data::AgendaFolder(dataPath, ext);
         for (std::string& name : files.FileNames(folder)) {
             if (!IsAgendaTableFile(name)) continue;
             total += files.FileSize(folder + name);
@@ -111,7 +112,7 @@ std::vector<BackedUpFile> BackUp(FileStore& files, const std::string& dataPath,
         std::string target = BackupAgendaFolder(runFolder, copy.ext) + copy.name;
         std::string relative = RelativePath(copy.ext, copy.name);
         BackedUpFile file =
-            CopyVerified(files, AgendaFolder(dataPath, copy.ext) + copy.name, target);
+            CopyVerified(files, data::AgendaFolder(dataPath, copy.ext) + copy.name, target);
         made.copies.push_back(std::move(target));
         file.relative = std::move(relative);
         copied.push_back(std::move(file));

@@ -36,9 +36,9 @@ int wmain(int argc, wchar_t** argv) {
     const bool quirksMoving = argc == 3 && mode == L"quirks" && extra == L"moving";
     if (!alone && !quirksMoving && !(mode == L"unregistered" && argc > 2)) return Usage();
 
-    const win32::ComInit com;
-    if (FAILED(com.Result())) {
-        std::printf("FAIL CoInitializeEx: %08lX\n", static_cast<unsigned long>(com.Result()));
+    const win32::ComInit com = win32::InitializeCom();
+    if (FAILED(com.get())) {
+        std::printf("FAIL CoInitializeEx: %08lX\n", static_cast<unsigned long>(com.get()));
         return 1;
     }
     Checks checks;

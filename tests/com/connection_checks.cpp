@@ -4,25 +4,20 @@
 
 #include <oleauto.h>
 
-#include <atomic>
-#include <memory>
-
 #include "tableaccess/win32/com_connection.h"
 #include "tableaccess/win32/com_error_text.h"
 #include "tests/com/com_checks.h"
 #include "tests/com/running_object.h"
+#include "tests/support/win32/test_owners.h"
+#include "win32/ref_counted.h"
 #include "win32/variant_text.h"
 
 namespace comtest {
 namespace {
 
 // An object that offers nothing but IUnknown.
-class PlainObject final : public IUnknown {
+class PlainObject final : public win32::RefCounted<PlainObject, IUnknown> {
   public:
-    static win32::ComPtr<IUnknown> Create() {
-        return win32::ComPtr<IUnknown>::Attach(std::make_unique<PlainObject>().release());
-    }
-
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
         *object = nullptr;
         if (iid != IID_IUnknown) return E_NOINTERFACE;
@@ -30,20 +25,11 @@ class PlainObject final : public IUnknown {
         AddRef();
         return S_OK;
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) std::unique_ptr<PlainObject> last(this);
-        return left;
-    }
-
-  private:
-    std::atomic<ULONG> references_{1};
 };
 
 // Calls one of the DLL's entry points that take no argument, as regsvr32 does.
 HRESULT CallServerEntry(const std::wstring& dllPath, const char* entry) {
-    win32::UniqueModule module(LoadLibraryW(dllPath.c_str()));
+    test_support::UniqueModule module(LoadLibraryW(dllPath.c_str()));
     if (!module) return HRESULT_FROM_WIN32(GetLastError());
     const FARPROC found = GetProcAddress(module.get(), entry);
     if (!found) return HRESULT_FROM_WIN32(GetLastError());
@@ -80,7 +66,7 @@ void CheckRunningObject(Checks& checks, const TempFolder& folder) {
     // A running object without IBFTable: refused, and the next call connects anew.
     auto table = tableaccess::MakeComConnection();
     {
-        win32::ComPtr<IUnknown> plain = PlainObject::Create();
+        win32::ComPtr<PlainObject> plain = PlainObject::New();
         RunningObject registration(*plain.get());
         checks.Expect(registration.Registered(), "RegisterActiveObject of a plain object");
         checks.ExpectEqual(checks.ErrorOf([&] { table->Open(path); }, "Open on a plain object"),

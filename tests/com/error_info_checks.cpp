@@ -5,7 +5,6 @@
 
 #include <oleauto.h>
 
-#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "tests/com/com_checks.h"
 #include "tests/com/running_object.h"
 #include "win32/owners.h"
+#include "win32/ref_counted.h"
 
 namespace comtest {
 namespace {
@@ -54,12 +54,8 @@ void LeaveErrorInfo(const std::wstring& description) {
 
 // Stands in for the component without ISupportErrorInfo: Open, RecordCount, First and the
 // late-bound read answer from the script, Close succeeds, every other method is not implemented.
-class ScriptedTable final : public IBFTable {
+class ScriptedTable final : public win32::RefCounted<ScriptedTable, IBFTable> {
   public:
-    static win32::ComPtr<ScriptedTable> Create(Script script) {
-        return win32::ComPtr<ScriptedTable>::Attach(
-            std::make_unique<ScriptedTable>(std::move(script)).release());
-    }
     explicit ScriptedTable(Script script) : script_(std::move(script)) {}
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
@@ -70,12 +66,6 @@ class ScriptedTable final : public IBFTable {
         *object = static_cast<IBFTable*>(this);
         AddRef();
         return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) std::unique_ptr<ScriptedTable> last(this);
-        return left;
     }
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
@@ -158,7 +148,6 @@ class ScriptedTable final : public IBFTable {
         return answer.status;
     }
 
-    std::atomic<ULONG> references_{1};
     const Script script_;
 };
 
@@ -223,7 +212,7 @@ void CheckErrorInformation(Checks& checks) {
     };
 
     for (const ErrorInfoCase& c : cases) {
-        win32::ComPtr<ScriptedTable> scripted = ScriptedTable::Create(c.script);
+        win32::ComPtr<ScriptedTable> scripted = ScriptedTable::New(c.script);
         const RunningObject registration(*scripted.get());
         if (!checks.Expect(registration.Registered(), std::string(c.what) + ": registered")) {
             continue;

@@ -20,6 +20,7 @@
 #include "tests/com/checks.h"
 #include "tests/com/class_registry.h"
 #include "tests/com/foreign_registrations.h"
+#include "tests/support/win32/test_owners.h"
 #include "win32/owners.h"
 #include "win32/variant_text.h"
 #include "win32/wide_text.h"
@@ -88,8 +89,8 @@ void ExpectOurs(Checks& checks, const std::wstring& dll) {
 
 // Called in this process as regsvr32 calls it, so that the error information can be read.
 void ExpectRefused(Checks& checks, const ForeignRegistration& foreign, const std::wstring& dll) {
-    const win32::ComInit com;
-    const win32::UniqueModule module(LoadLibraryW(dll.c_str()));
+    const win32::ComInit com = win32::InitializeCom();
+    const test_support::UniqueModule module(LoadLibraryW(dll.c_str()));
     const FARPROC found = module ? GetProcAddress(module.get(), "DllRegisterServer") : nullptr;
     if (!checks.Expect(found != nullptr, "DllRegisterServer is found")) return;
     using Entry = HRESULT(STDAPICALLTYPE*)();

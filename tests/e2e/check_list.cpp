@@ -4,7 +4,7 @@
 
 #include "tests/e2e/remote_text.h"
 #include "tests/e2e/window_query.h"
-#include "win32/owners.h"
+#include "tests/support/win32/test_owners.h"
 
 namespace e2e {
 
@@ -51,7 +51,7 @@ std::vector<ListLine> ReadList(HWND list, HANDLE process) {
 }
 
 bool SetTicked(HWND list, HANDLE process, int index, bool ticked) {
-    win32::RemoteBuffer remote(process, sizeof(LVITEMW));
+    test_support::RemoteBuffer remote(process, sizeof(LVITEMW));
     if (!remote.get()) return false;
     LVITEMW item{};
     item.stateMask = LVIS_STATEIMAGEMASK;
@@ -74,6 +74,21 @@ int ListViewColumnCount(HWND list) {
     const LRESULT header = Ask(list, LVM_GETHEADER, 0, 0);
     if (header <= 0) return 0;
     return static_cast<int>(Ask(reinterpret_cast<HWND>(header), HDM_GETITEMCOUNT, 0, 0));
+}
+
+int ListViewColumnAlignment(HWND list, HANDLE process, int column) {
+    test_support::RemoteBuffer remote(process, sizeof(LVCOLUMNW));
+    if (!remote.get()) return -1;
+    LVCOLUMNW item{};
+    item.mask = LVCF_FMT;
+    SIZE_T moved = 0;
+    if (!WriteProcessMemory(process, remote.get(), &item, sizeof item, &moved) ||
+        !Ask(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column),
+             reinterpret_cast<LPARAM>(remote.get())) ||
+        !ReadProcessMemory(process, remote.get(), &item, sizeof item, &moved)) {
+        return -1;
+    }
+    return item.fmt & LVCFMT_JUSTIFYMASK;
 }
 
 std::wstring ListViewColumnTitle(HWND list, HANDLE process, int column) {

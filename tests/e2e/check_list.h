@@ -31,5 +31,8 @@ std::wstring ListViewCell(HWND list, HANDLE process, int index, int column);
 // A report list-view's columns, in the order they were added, and the title of one.
 int ListViewColumnCount(HWND list);
 std::wstring ListViewColumnTitle(HWND list, HANDLE process, int column);
+// The column's alignment as the list-view tells it (LVCFMT_LEFT, LVCFMT_RIGHT, ...); -1 when it
+// cannot be read.
+int ListViewColumnAlignment(HWND list, HANDLE process, int column);
 
 }  // namespace e2e

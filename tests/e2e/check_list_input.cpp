@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "win32/owners.h"
+#include "tests/support/win32/test_owners.h"
 
 namespace e2e {
 
@@ -13,7 +13,7 @@ namespace {
 // One part of a line in the list-view's client area (LVIR_BOUNDS, LVIR_ICON, LVIR_LABEL). The
 // rectangle is filled in the program's memory, where the list-view lives.
 std::optional<RECT> LinePart(HWND list, HANDLE process, int index, LONG part) {
-    win32::RemoteBuffer remote(process, sizeof(RECT));
+    test_support::RemoteBuffer remote(process, sizeof(RECT));
     if (!remote.get()) return std::nullopt;
     RECT rect{part, 0, 0, 0};
     SIZE_T moved = 0;

@@ -20,9 +20,6 @@ namespace e2e {
 
 namespace {
 
-constexpr wchar_t kVazuzRunning[] =
-    L"Před spuštěním hromadné operace je nutné ukončit na všech stanicích (včetně tohoto "
-    L"počítače) program Vazuz A3.";
 constexpr wchar_t kOldCodeTyped[] = L" 6100 ";
 constexpr wchar_t kNewBankName[] = L"Raiffeisenbank a.s.";
 constexpr wchar_t kBackUpCaption[] = L"Před záměnou zálohovat tabulky";

@@ -41,16 +41,6 @@ const Expected kControls[] = {
     {"Bevel1", Area::ButtonBar, L"Static", 0, 0, 519, 2, kGiven, Caption::Any, {}},
     {"Label12", Area::ButtonBar, L"Static", 8, 15, 152, 13, Size::Text, kExact,
      L"Tip: stáhněte si další doplňky na"},
-    {"Label14",
-     Area::ButtonBar,
-     L"Static",
-     166,
-     15,
-     93,
-     13,
-     Size::UnderlinedText,
-     Caption::NonEmpty,
-     {}},
     {"btnDalsi", Area::ButtonBar, L"Button", 435, 11, 75, 25, kGiven, Caption::Any, {}},
     {"btnPredchozi", Area::ButtonBar, L"Button", 355, 11, 75, 25, kGiven, kExact, L"< Předchozí"},
     {"btnKonec", Area::ButtonBar, L"Button", 276, 11, 75, 25, kGiven, kExact, L"Konec"},
@@ -158,19 +148,21 @@ void CheckControl(Checks& checks, const WizardWindow& window, const Expected& e)
     }
     const std::wstring text = Text(match);
     const Rect place = window.RectIn(match, e.area);
-    Rect wanted = Scaled(Rect{e.left, e.top, e.width, e.height});
-    if (e.size != Size::Given) {
+    const Rect at96{e.left, e.top, e.width, e.height};
+    if (e.size == Size::Given) {
+        checks.Expect(IsScaledPlace(place, at96),
+                      Where(e) + ": expected " + DescribeAt96(at96) + ", found " + Describe(place));
+    } else {
+        // Sized to its text: the corner scales, the size is the text's in the window's font.
         const Rect measured = TextSize(text, e.size);
-        wanted.width = measured.width;
-        wanted.height = measured.height;
+        checks.Expect(IsScaledEdge(place.left, e.left) && IsScaledEdge(place.top, e.top) &&
+                          place.width == measured.width && place.height == measured.height,
+                      Where(e) + ": expected its corner at " + DescribeAt96(at96) + " and " +
+                          std::to_string(measured.width) + "x" + std::to_string(measured.height) +
+                          " (sized to its text; the layout measured " + std::to_string(e.width) +
+                          "x" + std::to_string(e.height) + " on Windows), found " +
+                          Describe(place));
     }
-    std::string measuredNote;
-    if (e.size != Size::Given) {
-        measuredNote = " (sized to its text; the layout measured " + std::to_string(e.width) + "x" +
-                       std::to_string(e.height) + " on Windows)";
-    }
-    checks.Expect(place == wanted, Where(e) + ": expected " + Describe(wanted) + ", found " +
-                                       Describe(place) + measuredNote);
     checks.Expect(CaptionMatches(e, text),
                   Where(e) + ": caption \"" + Utf8(text) + "\" does not match \"" +
                       (e.match == Caption::NonEmpty ? std::string("(any text)") : Utf8(e.caption)) +
@@ -198,10 +190,30 @@ void CheckFolderField(Checks& checks, const WizardWindow& window) {
     }
     checks.Expect(browse, "edtRezovDataPath (page 2): no browse button inside the field's row");
     const Rect field{whole.left, whole.top, whole.right - whole.left, whole.bottom - whole.top};
-    checks.Expect(field == Scaled(Rect{8, 24, 497, 21}),
+    checks.Expect(IsScaledPlace(field, Rect{8, 24, 497, 21}),
                   "edtRezovDataPath (page 2): edit and browse button expected (8,24) 497x21, "
                   "found " +
                       Describe(field));
+}
+
+// The tip and its link read as one line at every scale: the link, sized to its text, starts as far
+// after the tip's text as the layout puts it after the tip's 152 pixels at 96 dpi: 166 - (8 + 152).
+void CheckFooterLine(Checks& checks, const WizardWindow& window) {
+    HWND tip = window.Tip();
+    HWND link = window.FooterLink();
+    if (!checks.Expect(tip != nullptr && link != nullptr,
+                       "Label14 (button bar): no link on the line of the tip")) {
+        return;
+    }
+    const std::wstring text = Text(link);
+    const Rect tipPlace = window.RectIn(tip, Area::ButtonBar);
+    const Rect place = window.RectIn(link, Area::ButtonBar);
+    Rect wanted = TextSize(text, Size::UnderlinedText);
+    wanted.left = tipPlace.left + tipPlace.width + Scaled(6);
+    wanted.top = Scaled(15);
+    checks.Expect(place == wanted, "Label14 (button bar): expected " + Describe(wanted) +
+                                       " just after the tip's text, found " + Describe(place));
+    checks.Expect(!text.empty(), "Label14 (button bar): the link has a text");
 }
 
 void CheckCheckList(Checks& checks, const WizardWindow& window) {
@@ -212,7 +224,7 @@ void CheckCheckList(Checks& checks, const WizardWindow& window) {
         return;
     }
     const Rect place = window.RectIn(lists.front(), Area::Page2);
-    checks.Expect(place == Scaled(Rect{8, 80, 497, 169}),
+    checks.Expect(IsScaledPlace(place, Rect{8, 80, 497, 169}),
                   "clbSeznamAgend (page 2): expected (8,80) 497x169, found " + Describe(place));
 }
 
@@ -221,7 +233,7 @@ void CheckProgressBar(Checks& checks, const WizardWindow& window) {
     std::vector<HWND> bars = window.At(Area::Page3, PROGRESS_CLASSW, 8, 227);
     if (!checks.Expect(!bars.empty(), "pbPrubeh (page 3): no progress bar at (8,227)")) return;
     const Rect place = window.RectIn(bars.front(), Area::Page3);
-    checks.Expect(place == Scaled(Rect{8, 227, 494, 11}),
+    checks.Expect(IsScaledPlace(place, Rect{8, 227, 494, 11}),
                   "pbPrubeh (page 3): expected (8,227) 494x11, found " + Describe(place));
     checks.Expect((GetWindowLongPtrW(bars.front(), GWL_STYLE) & WS_VISIBLE) == 0,
                   "pbPrubeh (page 3): hidden before Finish");
@@ -262,13 +274,14 @@ void CheckLayout(Checks& checks, const WizardWindow& window) {
             continue;
         }
         const Rect place = RectIn(areaWindow, window.Main());
-        checks.Expect(place == Scaled(a.rect), std::string(AreaName(a.area)) + ": expected " +
-                                                   Describe(Scaled(a.rect)) +
-                                                   " in the window, found " + Describe(place));
+        checks.Expect(IsScaledPlace(place, a.rect), std::string(AreaName(a.area)) + ": expected " +
+                                                        DescribeAt96(a.rect) +
+                                                        " in the window, found " + Describe(place));
     }
     for (const Expected& e : kControls) {
         if (window.AreaWindow(e.area)) CheckControl(checks, window, e);
     }
+    if (window.AreaWindow(Area::ButtonBar)) CheckFooterLine(checks, window);
     if (window.AreaWindow(Area::Page2)) {
         CheckFolderField(checks, window);
         CheckCheckList(checks, window);

@@ -12,18 +12,19 @@
 namespace e2e {
 namespace {
 
-// A control inside a panel: the panel's place and the control's place in it, each scaled.
-Rect InPanel(const Rect& panel, const Rect& control) {
-    const Rect outer = Scaled(panel);
-    const Rect inner = Scaled(control);
-    return {outer.left + inner.left, outer.top + inner.top, inner.width, inner.height};
-}
-
-void ExpectPlace(Checks& checks, HWND control, HWND window, const Rect& wanted,
+// A control inside a panel of the picker: the panel in the window and the control in the panel,
+// each at the layout's place scaled.
+void ExpectPlace(Checks& checks, HWND control, HWND window, const Rect& panel, const Rect& inPanel,
                  const std::string& name) {
-    const Rect place = RectIn(control, window);
-    checks.Expect(place == wanted, "picker: " + name + " expected " + Describe(wanted) +
-                                       ", found " + Describe(place));
+    HWND panelWindow = GetParent(control);
+    const Rect outer = RectIn(panelWindow, window);
+    const Rect inner = RectIn(control, panelWindow);
+    checks.Expect(IsScaledPlace(outer, panel), "picker: the panel of " + name + " expected " +
+                                                   DescribeAt96(panel) + ", found " +
+                                                   Describe(outer));
+    checks.Expect(IsScaledPlace(inner, inPanel), "picker: " + name + " expected " +
+                                                     DescribeAt96(inPanel) +
+                                                     " in its panel, found " + Describe(inner));
 }
 
 }  // namespace
@@ -37,9 +38,9 @@ void CheckPickerLayout(Checks& checks, const BankPicker& picker, HANDLE process)
                       std::to_string(client.width) + "x" + std::to_string(client.height));
     const Rect mainPanel{0, 0, 383, 329};
     const Rect buttonPanel{383, 0, 90, 329};
-    ExpectPlace(checks, picker.Grid(), window, InPanel(mainPanel, {0, 0, 383, 329}), "grid");
-    ExpectPlace(checks, picker.Ok(), window, InPanel(buttonPanel, {8, 8, 75, 25}), "OK");
-    ExpectPlace(checks, picker.Storno(), window, InPanel(buttonPanel, {8, 40, 75, 25}), "Storno");
+    ExpectPlace(checks, picker.Grid(), window, mainPanel, {0, 0, 383, 329}, "grid");
+    ExpectPlace(checks, picker.Ok(), window, buttonPanel, {8, 8, 75, 25}, "OK");
+    ExpectPlace(checks, picker.Storno(), window, buttonPanel, {8, 40, 75, 25}, "Storno");
     const auto type = [](HWND button) {
         return GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK;
     };

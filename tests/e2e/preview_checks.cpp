@@ -146,6 +146,13 @@ std::optional<PreviewDialog> ExpectPreview(Session& session, const std::wstring&
         checks.ExpectEqual(Joined(rows[i]), Joined(expected[i]),
                            "the preview's row " + std::to_string(i + 1));
     }
+    // Counts are figures: right-aligned, the agenda's name left; and no row is chosen yet.
+    std::vector<bool> right(titles.size(), true);
+    right.front() = false;
+    checks.Expect(dialog->RightAligned() == right,
+                  "the preview's counts are right-aligned, the agenda's name left");
+    checks.ExpectEqual(static_cast<long>(dialog->SelectedRow()), -1L,
+                       "no row of the preview is selected when it opens");
     ExpectRunFolder(checks, dialog->BackupLine(), backup, dataFolder, oldCode, newCode);
     checks.Expect(
         (GetWindowLongPtrW(dialog->CarryOut(), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON,

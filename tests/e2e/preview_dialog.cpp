@@ -62,6 +62,16 @@ std::vector<long> PreviewDialog::TitledWidths() const {
     return widths;
 }
 
+std::vector<bool> PreviewDialog::RightAligned() const {
+    std::vector<bool> right;
+    for (int column : TitledColumns()) {
+        right.push_back(ListViewColumnAlignment(grid_, process_, column) == LVCFMT_RIGHT);
+    }
+    return right;
+}
+
+int PreviewDialog::SelectedRow() const { return SelectedLine(grid_); }
+
 GridRows PreviewDialog::Rows() const {
     const std::vector<int> columns = TitledColumns();
     GridRows rows;

@@ -32,6 +32,10 @@ class PreviewDialog {
     std::vector<std::wstring> Titles() const;
     // Their widths in pixels, in the same order.
     std::vector<long> TitledWidths() const;
+    // Whether each of them is right-aligned, in the same order.
+    std::vector<bool> RightAligned() const;
+    // The selected row, -1 for none.
+    int SelectedRow() const;
     // The cells of the titled columns, row by row.
     GridRows Rows() const;
 

@@ -15,7 +15,7 @@ std::optional<Program> Program::Start(const std::wstring& path) {
     CloseHandle(info.hThread);
     // Lets the driver find the program's windows only once its message loop is idle.
     WaitForInputIdle(info.hProcess, 10000);
-    return Program(win32::UniqueHandle(info.hProcess), info.dwProcessId);
+    return Program(test_support::UniqueHandle(info.hProcess), info.dwProcessId);
 }
 
 Program::~Program() {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "win32/owners.h"
+#include "tests/support/win32/test_owners.h"
 
 namespace e2e {
 
@@ -27,9 +27,9 @@ class Program {
     DWORD ExitCode() const;
 
   private:
-    Program(win32::UniqueHandle process, DWORD id) : process_(std::move(process)), id_(id) {}
+    Program(test_support::UniqueHandle process, DWORD id) : process_(std::move(process)), id_(id) {}
 
-    win32::UniqueHandle process_;
+    test_support::UniqueHandle process_;
     DWORD id_ = 0;
 };
 

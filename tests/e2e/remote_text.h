@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "win32/owners.h"
+#include "tests/support/win32/test_owners.h"
 
 namespace e2e {
 
@@ -23,7 +23,7 @@ std::wstring AskForText(HWND control, HANDLE process, UINT message, WPARAM wPara
         Item item;
         wchar_t text[kChars];
     };
-    win32::RemoteBuffer remote(process, sizeof(Block));
+    test_support::RemoteBuffer remote(process, sizeof(Block));
     if (!remote.get()) return {};
     auto* remoteBlock = static_cast<Block*>(remote.get());
     Block local{};

@@ -5,6 +5,7 @@
 #include "tests/e2e/folder_browser.h"
 #include "tests/e2e/input.h"
 #include "tests/e2e/run_folder_checks.h"
+#include "tests/e2e/run_texts.h"
 #include "tests/e2e/wait.h"
 
 namespace e2e {
@@ -14,9 +15,6 @@ namespace {
 constexpr wchar_t kRestoreButton[] = L"Obnovit ze zálohy…";
 constexpr wchar_t kNoBackup[] =
     L"Vybraná složka není platná záloha záměny kódů: chybí soubor zaloha.ini.";
-constexpr wchar_t kVazuzRunning[] =
-    L"Před spuštěním hromadné operace je nutné ukončit na všech stanicích (včetně tohoto "
-    L"počítače) program Vazuz A3.";
 // The closing box: the data folder, then the folder the present tables were moved into.
 constexpr wchar_t kRestoredInto[] = L"Tabulky byly obnoveny ze zálohy do složky dat ";
 constexpr wchar_t kMovedAsideInto[] = L".\rPředchozí stav tabulek je ve složce ";

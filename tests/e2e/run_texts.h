@@ -8,6 +8,10 @@
 
 namespace e2e {
 
+// Finish and the restore refuse while Vazuz A3 is running.
+inline constexpr wchar_t kVazuzRunning[] =
+    L"Před spuštěním hromadné operace je nutné ukončit na všech stanicích (včetně tohoto "
+    L"počítače) program Vazuz A3.";
 inline constexpr wchar_t kCalledOffStatus[] = L"Operace nebyla provedena.";
 inline constexpr wchar_t kNothingChangedStatus[] = L"Nebylo nic změněno.";
 

@@ -95,12 +95,10 @@ Walk WatchWalk(Answers& answers, HWND bar, const std::function<bool()>& ended,
 }
 
 bool AllDisabled(const Session& s) {
-    const CodeControls& codes = s.codes();
-    for (HWND control : {s.window().Next(), s.window().Previous(), s.window().Quit(), codes.oldCode,
-                         codes.newCode, codes.bankName, codes.pickOld, codes.pickNew}) {
-        if (Enabled(control)) return false;
+    for (HWND button : {s.window().Next(), s.window().Previous(), s.window().Quit()}) {
+        if (Enabled(button)) return false;
     }
-    return true;
+    return s.codes().AllDisabled();
 }
 
 }  // namespace

@@ -267,7 +267,7 @@ bool KeyboardRun::ToPage3Again() {
 
 // A double click on a row where the grid draws it.
 bool DoubleClickRow(HWND grid, HANDLE process, int row) {
-    win32::RemoteBuffer remote(process, sizeof(RECT));
+    test_support::RemoteBuffer remote(process, sizeof(RECT));
     RECT rect{};
     rect.left = LVIR_BOUNDS;
     SIZE_T moved = 0;

@@ -15,8 +15,8 @@ bool SaveScreenshot(const std::wstring& path) {
     const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
     if (width <= 0 || height <= 0) return false;
 
-    win32::WindowDc screen;
-    win32::UniqueMemoryDc memory(CreateCompatibleDC(screen.get()));
+    const win32::WindowDc screen = win32::GetWindowDc();
+    const win32::MemoryDc memory = win32::CreateMemoryDc(screen.get());
     win32::UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), width, height));
     if (!screen.get() || !memory || !bitmap) return false;
     HGDIOBJ previous = SelectObject(memory.get(), bitmap.get());

@@ -28,7 +28,6 @@ const MainStop kButtonBar[] = {
     {"btnDalsi", Area::ButtonBar, L"Button", 435, 11, kNextCaption, false},
     {"btnPredchozi", Area::ButtonBar, L"Button", 355, 11, L"< Předchozí", false},
     {"btnKonec", Area::ButtonBar, L"Button", 276, 11, L"Konec", false},
-    {"Label14", Area::ButtonBar, L"Static", 166, 15, nullptr, false},
 };
 
 const MainStop kBanner[] = {
@@ -85,6 +84,9 @@ std::vector<NamedControl> MainWindowStops(const WizardWindow& window, int page) 
             stops.back().accessibleName = kFinishCaption;
         }
     }
+    // The link continues the tip's line wherever the tip's text ends.
+    HWND link = window.FooterLink();
+    stops.push_back({"Label14", link, link ? Text(link) : L"", false});
     auto add = [&](const auto& table) {
         for (const MainStop& stop : table) stops.push_back(Resolve(window, stop));
     };

@@ -17,17 +17,14 @@ class FontDc {
         font.lfCharSet = EASTEUROPE_CHARSET;
         lstrcpyW(font.lfFaceName, L"MS Sans Serif");
         font_ = win32::UniqueFont(CreateFontIndirectW(&font));
-        previous_ = SelectObject(screen_.get(), font_.get());
+        selected_ = win32::Select(screen_.get(), font_.get());
     }
-    ~FontDc() { SelectObject(screen_.get(), previous_); }
-    FontDc(const FontDc&) = delete;
-    FontDc& operator=(const FontDc&) = delete;
     HDC get() const { return screen_.get(); }
 
   private:
-    win32::WindowDc screen_;
+    win32::WindowDc screen_ = win32::GetWindowDc();
     win32::UniqueFont font_;
-    HGDIOBJ previous_ = nullptr;
+    win32::SelectedObject selected_;
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "tests/e2e/check_list.h"
 #include "tests/e2e/input.h"
 #include "tests/e2e/wait.h"
@@ -36,9 +38,19 @@ std::wstring Buttons(const std::vector<std::wstring>& captions) {
 
 }  // namespace
 
+bool CodeControls::Found() const {
+    const auto controls = All();
+    return std::all_of(controls.begin(), controls.end(), [](HWND c) { return c != nullptr; });
+}
+
 bool CodeControls::AllEnabled() const {
-    return Enabled(oldCode) && Enabled(newCode) && Enabled(bankName) && Enabled(pickOld) &&
-           Enabled(pickNew);
+    const auto controls = All();
+    return std::all_of(controls.begin(), controls.end(), Enabled);
+}
+
+bool CodeControls::AllDisabled() const {
+    const auto controls = All();
+    return std::none_of(controls.begin(), controls.end(), Enabled);
 }
 
 HWND First(const std::vector<HWND>& found) { return found.empty() ? nullptr : found.front(); }

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,8 +56,10 @@ struct CodeControls {
     HWND pickOld = nullptr;
     HWND pickNew = nullptr;
 
-    bool Found() const { return oldCode && newCode && bankName && pickOld && pickNew; }
+    std::array<HWND, 5> All() const { return {oldCode, newCode, bankName, pickOld, pickNew}; }
+    bool Found() const;
     bool AllEnabled() const;
+    bool AllDisabled() const;
 };
 
 HWND First(const std::vector<HWND>& found);

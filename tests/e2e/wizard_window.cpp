@@ -80,12 +80,30 @@ std::vector<HWND> WizardWindow::At(Area area, const std::wstring& className, lon
     for (const Child& child : Descendants(areaWindow)) {
         if (!ClassIs(child.className, className)) continue;
         const Rect place = RectIn(child.hwnd, area);
-        if (place.left == Scaled(x) && place.top == Scaled(y) &&
+        if (IsScaledEdge(place.left, x) && IsScaledEdge(place.top, y) &&
             (!caption || child.text == *caption)) {
             found.push_back(child.hwnd);
         }
     }
     return found;
+}
+
+HWND WizardWindow::Tip() const {
+    const std::wstring tip = AnchorLabel(Area::ButtonBar);
+    const std::vector<HWND> found = At(Area::ButtonBar, L"Static", 8, 15, &tip);
+    return found.empty() ? nullptr : found.front();
+}
+
+HWND WizardWindow::FooterLink() const {
+    HWND tip = Tip();
+    if (tip == nullptr) return nullptr;
+    const Rect tipPlace = RectIn(tip, Area::ButtonBar);
+    for (const Child& child : Descendants(AreaWindow(Area::ButtonBar))) {
+        if (child.hwnd == tip || !ClassIs(child.className, L"Static")) continue;
+        const Rect place = RectIn(child.hwnd, Area::ButtonBar);
+        if (place.top == tipPlace.top && place.left > tipPlace.left) return child.hwnd;
+    }
+    return nullptr;
 }
 
 HWND WizardWindow::ByCaption(const std::wstring& className, const std::wstring& caption) const {

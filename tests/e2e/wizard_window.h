@@ -32,6 +32,10 @@ class WizardWindow {
     // with this caption when one is given.
     std::vector<HWND> At(Area area, const std::wstring& className, long x, long y,
                          const std::wstring* caption = nullptr) const;
+    // The tip in the button bar and the link that continues its line: the bar's other label on the
+    // tip's line, right of it. Null when either is missing.
+    HWND Tip() const;
+    HWND FooterLink() const;
     // The first control of the class with exactly this caption, anywhere in the window.
     HWND ByCaption(const std::wstring& className, const std::wstring& caption) const;
 

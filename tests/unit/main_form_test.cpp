@@ -25,9 +25,7 @@ void ExpectState(app::TfrmMain& f, const ButtonState& s) {
     EXPECT_EQ(f.btnDalsi.Enabled(), s.next);
     EXPECT_EQ(f.btnKonec.Enabled(), s.quit);
     EXPECT_EQ(f.btnDalsi.Text(), Cz(s.nextCaption));
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&f.edtPuvodniKod, &f.edtNovyKod, &f.edtNovyNazev,
-                                             &f.btnPuvodniKodVyber, &f.btnNovyKodVyber}) {
+    for (ui::Control* c : testing_support::CodeControls(f)) {
         EXPECT_EQ(c->Enabled(), s.codeFields) << c->Name();
     }
 }
@@ -62,11 +60,6 @@ class MainFormTest : public WizardTest {
         form->btnDalsi.Click();
         form->btnDalsi.Click();
         ASSERT_EQ(form->pgcMain.ActivePageIndex(), 2);
-    }
-    void FillCodes(const char* oldCode, const char* newCode, const char* name) {
-        form->edtPuvodniKod.SetText(Cz(oldCode));
-        form->edtNovyKod.SetText(Cz(newCode));
-        form->edtNovyNazev.SetText(Cz(name));
     }
     testing_support::TestDataFolder folder;
 };

@@ -1,5 +1,5 @@
-// The preview dialog's line about the backup: the whole run folder shows, however deep the data
-// folder lies.
+// The preview dialog: its grid reads as figures, and its line about the backup shows the whole run
+// folder, however deep the data folder lies.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,6 +39,42 @@ TEST(NahledFormTest, TheBackupLineHasRoomForTheWholeFolder) {
     EXPECT_EQ(deepForm.GetBounds().height - usualForm.GetBounds().height,
               deepLine.height - usualLine.height);
     EXPECT_GE(deepForm.btnProvest.GetBounds().top, deepLine.top + deepLine.height);
+}
+
+TEST(NahledFormTest, TheGridReadsAsFiguresWithTheTotalSetApart) {
+    ui::headless::HeadlessServices services;
+    ui::Application app(services);
+    const std::vector<passes::AgendaPreview> agendas = {{Cz("Alfa"), "001", 2, 3, 1, 4, 10, 20},
+                                                        {Cz("Beta"), "002", 5, 0, 0, 0, 10, 20}};
+    app::TfrmNahled form(app, "6100", "5500", agendas, "");
+    const ui::DataGrid& grid = form.grNahled;
+
+    struct Column {
+        const char* title;
+        ui::Alignment alignment;
+    };
+    const Column expected[] = {{"Agenda", ui::Alignment::Left},
+                               {"Firmy", ui::Alignment::Right},
+                               {"Bankovní účty", ui::Alignment::Right},
+                               {"Duplicitní účty k odstranění", ui::Alignment::Right},
+                               {"Přeskočené řádky", ui::Alignment::Right}};
+    ASSERT_EQ(grid.columns.size(), std::size(expected));
+    for (size_t i = 0; i < grid.columns.size(); ++i) {
+        EXPECT_EQ(grid.columns[i].title, Cz(expected[i].title));
+        EXPECT_EQ(grid.columns[i].alignment, expected[i].alignment) << expected[i].title;
+    }
+
+    // The last row is the total, and the grid sets it apart.
+    ASSERT_EQ(grid.source->RowCount(), 3);
+    EXPECT_EQ(grid.source->Cell(2, "Agenda"), "Celkem");
+    EXPECT_EQ(grid.source->Cell(2, "Firmy"), "7");
+    EXPECT_TRUE(grid.totalRow);
+
+    // Nothing is selected when the preview opens; a row the user picks is.
+    EXPECT_EQ(grid.source->CurrentRow(), -1);
+    form.grNahled.SelectRow(1);
+    EXPECT_EQ(grid.source->CurrentRow(), 1);
+    EXPECT_EQ(grid.source->Cell(1, "Agenda"), Cz("Beta (002)"));
 }
 
 }  // namespace

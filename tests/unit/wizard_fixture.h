@@ -5,12 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/main_form.h"
 #include "tableaccess/inprocess_connection.h"
 #include "ui/headless/headless_services.h"
 
 namespace testing_support {
+
+// Page 3's five code controls, which the wizard enables and disables together around a run.
+inline std::vector<ui::Control*> CodeControls(app::TfrmMain& form) {
+    return {&form.edtPuvodniKod, &form.edtNovyKod, &form.edtNovyNazev, &form.btnPuvodniKodVyber,
+            &form.btnNovyKodVyber};
+}
 
 class WizardTest : public ::testing::Test {
   protected:
@@ -35,6 +42,14 @@ class WizardTest : public ::testing::Test {
         form = std::make_unique<app::TfrmMain>(application, std::move(setup));
         form->InitWizard();
         return *form;
+    }
+
+    // Types the old and the new code and the bank name into page 3's fields.
+    void FillCodes(const std::string& oldCode, const std::string& newCode,
+                   const std::string& bankName) {
+        form->edtPuvodniKod.SetText(text::Cz(oldCode));
+        form->edtNovyKod.SetText(text::Cz(newCode));
+        form->edtNovyNazev.SetText(text::Cz(bankName));
     }
 
     ui::headless::HeadlessServices services;

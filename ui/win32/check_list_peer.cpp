@@ -10,10 +10,12 @@
 
 namespace ui::win32 {
 
-using ::win32::SelectedObject;
+using ::win32::CreateMemoryDc;
+using ::win32::GetWindowDc;
+using ::win32::MemoryDc;
+using ::win32::Select;
 using ::win32::UniqueBitmap;
 using ::win32::UniqueImageList;
-using ::win32::UniqueMemoryDc;
 using ::win32::Wide;
 using ::win32::WindowDc;
 
@@ -24,12 +26,12 @@ UINT CheckState(bool checked) { return INDEXTOSTATEIMAGEMASK(checked ? 2 : 1); }
 
 UniqueImageList MakeCheckBoxes(int size) {
     UniqueImageList boxes(ImageList_Create(size, size, ILC_COLOR24, 2, 0));
-    WindowDc screen;
-    UniqueMemoryDc dc(CreateCompatibleDC(screen.get()));
+    const WindowDc screen = GetWindowDc();
+    const MemoryDc dc = CreateMemoryDc(screen.get());
     for (UINT state : {0u, static_cast<UINT>(DFCS_CHECKED)}) {
         UniqueBitmap box(CreateCompatibleBitmap(screen.get(), size, size));
         {
-            SelectedObject selected(dc.get(), box.get());
+            const auto selected = Select(dc.get(), box.get());
             RECT rect{0, 0, size, size};
             FillRect(dc.get(), &rect, GetSysColorBrush(COLOR_WINDOW));
             DrawFrameControl(dc.get(), &rect, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_FLAT | state);
@@ -133,7 +135,7 @@ void CheckListPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     RECT label{icon.left, item.rcItem.top, item.rcItem.right, item.rcItem.bottom};
     FillRect(dc, &label, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    SelectedObject font(dc, Form().Fonts().Get());
+    const auto font = Select(dc, Form().Fonts().Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     const std::wstring line = LineText(index);

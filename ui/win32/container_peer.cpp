@@ -84,7 +84,7 @@ void ContainerPeer::CreateContainer() { CreateContainer(Form().GetScale()(Model(
 void ContainerPeer::CreateContainer(const RECT& rect) {
     Create(ContainerClass(), WS_EX_CONTROLPARENT, CommonStyle() | WS_CLIPCHILDREN, rect,
            Parent()->Hwnd(), Wide(Model().Text()).c_str(), Id());
-    Bind(Handle());
+    Bind(Hwnd());
 }
 
 void ContainerPeer::PaintFrame(HDC, const RECT&) const {}
@@ -142,17 +142,17 @@ LRESULT ContainerPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             break;
         case WM_ERASEBKGND: {
             RECT client;
-            GetClientRect(Handle(), &client);
+            GetClientRect(Hwnd(), &client);
             FillRect(reinterpret_cast<HDC>(wParam), &client, BackgroundBrush());
             return 1;
         }
         case WM_PAINT: {
             PAINTSTRUCT paint;
-            HDC dc = BeginPaint(Handle(), &paint);
+            HDC dc = BeginPaint(Hwnd(), &paint);
             RECT client;
-            GetClientRect(Handle(), &client);
+            GetClientRect(Hwnd(), &client);
             PaintFrame(dc, client);
-            EndPaint(Handle(), &paint);
+            EndPaint(Hwnd(), &paint);
             return 0;
         }
         default:

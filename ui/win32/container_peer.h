@@ -7,12 +7,11 @@
 
 #include "ui/controls.h"
 #include "ui/win32/peer.h"
-#include "ui/win32/window.h"
 #include "win32/owners.h"
 
 namespace ui::win32 {
 
-class ContainerPeer : public Peer, public Window {
+class ContainerPeer : public Peer {
   public:
     ContainerPeer(Control& control, FormWindow& form, ContainerPeer* parent,
                   std::uint32_t color = kColorDefault);

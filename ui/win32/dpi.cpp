@@ -19,7 +19,7 @@ Function User32Function(const char* name) {
 }  // namespace
 
 int SystemDpi() {
-    ::win32::WindowDc screen;
+    const ::win32::WindowDc screen = ::win32::GetWindowDc();
     return GetDeviceCaps(screen.get(), LOGPIXELSY);
 }
 

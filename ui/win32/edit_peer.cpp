@@ -1,7 +1,5 @@
 #include "ui/win32/edit_peer.h"
 
-#include <commctrl.h>
-
 #include "ui/win32/form_window.h"
 #include "win32/wide_text.h"
 
@@ -12,7 +10,6 @@ using ::win32::Wide;
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 1;
 constexpr int kBrowseButtonWidth = 18;
 
 }  // namespace
@@ -72,8 +69,6 @@ FolderEditPeer::FolderEditPeer(FolderEdit& edit, FormWindow& form, ContainerPeer
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     BindAlso(button_);
     PlaceButton();
-    SetWindowSubclass(Hwnd(), &FolderEditPeer::EditProcedure, kSubclassId,
-                      reinterpret_cast<DWORD_PTR>(this));
 }
 
 void FolderEditPeer::PlaceButton() {
@@ -112,19 +107,12 @@ void FolderEditPeer::EnabledChanged() {
     EnableWindow(button_, folder_.Enabled() ? TRUE : FALSE);
 }
 
-LRESULT CALLBACK FolderEditPeer::EditProcedure(HWND hwnd, UINT message, WPARAM wParam,
-                                               LPARAM lParam, UINT_PTR, DWORD_PTR self) {
-    auto* peer = reinterpret_cast<FolderEditPeer*>(self);
-    // Alt+Down, as in a combo box.
+LRESULT FolderEditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SYSKEYDOWN && wParam == VK_DOWN) {
-        return Guarded(hwnd, [peer] {
-            peer->folder_.Browse();
-            return LRESULT{0};
-        });
+        folder_.Browse();
+        return 0;
     }
-    if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(hwnd, &FolderEditPeer::EditProcedure, kSubclassId);
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return EditPeer::HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace ui::win32

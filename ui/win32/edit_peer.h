@@ -38,8 +38,8 @@ class FolderEditPeer : public EditPeer {
   private:
     // Lays the browse button over the right end of the edit, inside its border.
     void PlaceButton();
-    static LRESULT CALLBACK EditProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR id, DWORD_PTR self);
+    // Alt+Down opens the browse dialog, as it opens a combo box's list.
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     FolderEdit& folder_;
     HWND button_ = nullptr;

@@ -31,33 +31,33 @@ FormWindow::FormWindow(ui::Form& form, Role role, HWND owner)
     const RECT rect = WindowRectForClient(scale_(form.ClientWidth()), scale_(form.ClientHeight()),
                                           style, exStyle, scale_.Dpi());
     Create(FormClass(), exStyle, style, rect, owner, Wide(form.Text()).c_str(), 0);
-    Bind(Handle());
-    CentreOnScreen(Handle());
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get()), FALSE);
+    Bind(Hwnd());
+    CentreOnScreen(Hwnd());
+    SendMessageW(Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get()), FALSE);
     try {
         CreateChildren(*this);
         // The middle of the screen may lie on a monitor of another resolution than the system's.
-        if (const int dpi = WindowDpi(Handle()); dpi != scale_.Dpi()) {
+        if (const int dpi = WindowDpi(Hwnd()); dpi != scale_.Dpi()) {
             ChangeScale(dpi, nullptr);
-            CentreOnScreen(Handle());
+            CentreOnScreen(Hwnd());
         }
     } catch (...) {
         // The windows made so far go while their peers still exist.
-        DestroyWindow(Handle());
+        DestroyWindow(Hwnd());
         throw;
     }
 }
 
 FormWindow::~FormWindow() {
     // The windows go before their peers, so that no message reaches a peer that is gone.
-    if (Handle() != nullptr) DestroyWindow(Handle());
+    if (Hwnd() != nullptr) DestroyWindow(Hwnd());
 }
 
 void FormWindow::Show() {
     form_.Show();
-    ShowWindow(Handle(), SW_SHOW);
-    UpdateWindow(Handle());
-    SetForegroundWindow(Handle());
+    ShowWindow(Hwnd(), SW_SHOW);
+    UpdateWindow(Hwnd());
+    SetForegroundWindow(Hwnd());
     RestoreFocus();
 }
 
@@ -76,31 +76,31 @@ void FormWindow::ChangeScale(int dpi, const RECT* suggested) {
     scale_ = Scale(dpi);
     // The controls keep drawing with the old fonts until each has been given the new ones.
     const FormFonts previous = std::exchange(fonts_, FormFonts(form_, scale_));
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get()), FALSE);
+    SendMessageW(Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get()), FALSE);
 
     const int clientWidth = scale_(form_.ClientWidth());
     const int clientHeight = scale_(form_.ClientHeight());
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE));
-    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE));
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(Hwnd(), GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(Hwnd(), GWL_EXSTYLE));
     RECT window;
-    GetWindowRect(Handle(), &window);
+    GetWindowRect(Hwnd(), &window);
     const POINT corner = suggested != nullptr ? POINT{suggested->left, suggested->top}
                                               : POINT{window.left, window.top};
     RECT frame = WindowRectForClient(clientWidth, clientHeight, style, exStyle, dpi);
-    SetWindowPos(Handle(), nullptr, corner.x, corner.y, frame.right - frame.left,
+    SetWindowPos(Hwnd(), nullptr, corner.x, corner.y, frame.right - frame.left,
                  frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
     // A frame measured otherwise than the system draws it still leaves the client area exact.
     RECT client;
-    GetClientRect(Handle(), &client);
+    GetClientRect(Hwnd(), &client);
     if (client.right != clientWidth || client.bottom != clientHeight) {
         frame.right += clientWidth - client.right;
         frame.bottom += clientHeight - client.bottom;
-        SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+        SetWindowPos(Hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     // Parents come before their children, so a page fills its page control's new size.
     for (const auto& peer : peers_) peer->ScaleChanged();
-    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void FormWindow::CreateChildren(ContainerPeer& container) {
@@ -175,9 +175,9 @@ void FormWindow::OnDialogKey(WORD id, WORD code) {
 
 void FormWindow::RestoreFocus() {
     HWND focus = lastFocus_;
-    if (focus == nullptr || !IsChild(Handle(), focus) || !IsWindowVisible(focus) ||
+    if (focus == nullptr || !IsChild(Hwnd(), focus) || !IsWindowVisible(focus) ||
         !IsWindowEnabled(focus)) {
-        focus = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+        focus = GetNextDlgTabItem(Hwnd(), nullptr, FALSE);
     }
     if (focus != nullptr) SetFocus(focus);
 }
@@ -188,7 +188,7 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (form_.RequestClose()) {
                 if (role_ == Role::Main) {
                     form_.App().GetServices().Quit();
-                    DestroyWindow(Handle());
+                    DestroyWindow(Hwnd());
                 } else {
                     form_.SetModalResult(kModalCancel);
                 }
@@ -197,7 +197,7 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ACTIVATE:
             if (LOWORD(wParam) == WA_INACTIVE) {
                 HWND focus = GetFocus();
-                if (IsChild(Handle(), focus)) lastFocus_ = focus;
+                if (IsChild(Hwnd(), focus)) lastFocus_ = focus;
             } else if (HIWORD(wParam) == 0) {
                 RestoreFocus();
             }
@@ -222,10 +222,13 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DPICHANGED:
             ChangeScale(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
             return 0;
-        case WM_DESTROY:
+        case WM_DESTROY: {
+            // The peers hear nothing from windows on their way out.
+            const LRESULT result = ContainerPeer::HandleMessage(message, wParam, lParam);
             for (const auto& peer : peers_) peer->Unbind();
             Unbind();
-            break;
+            return result;
+        }
         default:
             break;
     }

@@ -8,13 +8,12 @@
 
 namespace ui::win32 {
 
-using ::win32::SelectedObject;
+using ::win32::Select;
 using ::win32::UniqueBrush;
 using ::win32::Wide;
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 1;
 // Posted to the list-view after the user's action took the selection away.
 constexpr UINT kKeepRowSelected = WM_APP + 1;
 constexpr int kIndicatorWidth = 11;
@@ -22,7 +21,7 @@ constexpr int kTextMargin = 2;
 // The silver of a data grid's cell lines; the list-view's own grid lines are near white and
 // drawn over owner-drawn rows.
 constexpr COLORREF kLineColor = RGB(192, 192, 192);
-constexpr UINT kTextFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
+constexpr UINT kTextFormat = DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
 
 bool HasSelected(UINT state) { return (state & LVIS_SELECTED) != 0; }
 
@@ -42,8 +41,6 @@ GridPeer::GridPeer(DataGrid& grid, FormWindow& form, ContainerPeer& parent)
     SetWindowPos(Hwnd(), nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
     ItemsChanged();
-    SetWindowSubclass(Hwnd(), &GridPeer::ListProcedure, kSubclassId,
-                      reinterpret_cast<DWORD_PTR>(this));
 }
 
 bool GridPeer::Focusable() const { return true; }
@@ -70,7 +67,8 @@ void GridPeer::AddColumns() {
     for (int index = 0; index <= indicator; ++index) {
         std::wstring title = index == indicator ? std::wstring() : Wide(grid_.columns[index].title);
         LVCOLUMNW column{};
-        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+        column.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+        column.fmt = IsRight(index) ? LVCFMT_RIGHT : LVCFMT_LEFT;
         column.pszText = title.data();
         column.cx = scale(index == indicator ? kIndicatorWidth : grid_.columns[index].width);
         column.iSubItem = index;
@@ -97,6 +95,13 @@ int GridPeer::CurrentRow() const {
 }
 
 int GridPeer::IndicatorColumn() const { return static_cast<int>(grid_.columns.size()); }
+
+bool GridPeer::IsRight(int column) const {
+    return column >= 0 && column < IndicatorColumn() &&
+           grid_.columns[column].alignment == Alignment::Right;
+}
+
+bool GridPeer::IsTotal(int row) const { return grid_.totalRow && row == RowCount() - 1; }
 
 std::wstring GridPeer::CellText(int row, int column) const {
     if (grid_.source == nullptr || column < 0 || column >= IndicatorColumn()) return {};
@@ -198,7 +203,7 @@ void GridPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
     const int row = static_cast<int>(item.itemID);
     HDC dc = item.hDC;
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
-    SelectedObject font(dc, Form().Fonts().Get());
+    const auto font = Select(dc, Form().Fonts().Get(IsTotal(row)));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     const int margin = Form().GetScale()(kTextMargin);
@@ -223,7 +228,13 @@ void GridPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
         FillRect(dc, &cell, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
         const std::wstring text = CellText(row, column);
         RECT area{cell.left + margin, cell.top, cell.right - margin, cell.bottom};
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, kTextFormat);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+                  kTextFormat | (IsRight(column) ? DT_RIGHT : DT_LEFT));
+    }
+    // The total stands apart from the rows it sums up.
+    if (IsTotal(row) && cells.left < cells.right) {
+        RECT line{cells.left, item.rcItem.top, cells.right, item.rcItem.top + 1};
+        FillRect(dc, &line, GetSysColorBrush(COLOR_WINDOWTEXT));
     }
     if ((item.itemState & ODS_FOCUS) != 0 && cells.left < cells.right) {
         cells.bottom -= 1;
@@ -250,8 +261,8 @@ void GridPeer::DrawIndicator(HDC dc, const RECT& cell, bool current) const {
     const POINT corners[] = {{middleX - half / 2, middleY - half},
                              {middleX - half / 2, middleY + half},
                              {middleX + half / 2 + 1, middleY}};
-    SelectedObject brush(dc, GetStockObject(BLACK_BRUSH));
-    SelectedObject pen(dc, GetStockObject(BLACK_PEN));
+    const auto brush = Select(dc, GetStockObject(BLACK_BRUSH));
+    const auto pen = Select(dc, GetStockObject(BLACK_PEN));
     Polygon(dc, corners, static_cast<int>(std::size(corners)));
 }
 
@@ -262,11 +273,14 @@ void GridPeer::DrawTitle(const DRAWITEMSTRUCT& item) const {
     const int column = static_cast<int>(item.itemID);
     if (column < 0 || column >= IndicatorColumn()) return;
     const std::wstring title = Wide(grid_.columns[column].title);
-    SelectedObject font(dc, Form().Fonts().Get(true));
+    const auto font = Select(dc, Form().Fonts().Get(true));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    cell.left += Form().GetScale()(kTextMargin);
-    DrawTextW(dc, title.c_str(), static_cast<int>(title.size()), &cell, kTextFormat);
+    const int margin = Form().GetScale()(kTextMargin);
+    cell.left += margin;
+    cell.right -= margin;
+    DrawTextW(dc, title.c_str(), static_cast<int>(title.size()), &cell,
+              kTextFormat | (IsRight(column) ? DT_RIGHT : DT_LEFT));
 }
 
 // The indicator keeps its width: only the grid's own columns are resized by the user.
@@ -283,33 +297,24 @@ bool GridPeer::OnTitleNotify(const NMHDR& header) const {
     }
 }
 
-LRESULT CALLBACK GridPeer::ListProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR, DWORD_PTR self) {
-    auto* peer = reinterpret_cast<GridPeer*>(self);
+LRESULT GridPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case kKeepRowSelected:
-            return Guarded(hwnd, [peer] {
-                peer->KeepRowSelected();
-                return LRESULT{0};
-            });
+            KeepRowSelected();
+            return 0;
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-            if (item.hwndItem != peer->header_) break;
-            return Guarded(hwnd, [peer, &item] {
-                peer->DrawTitle(item);
-                return LRESULT{TRUE};
-            });
+            if (item.hwndItem != header_) break;
+            DrawTitle(item);
+            return TRUE;
         }
         case WM_NOTIFY:
-            if (peer->OnTitleNotify(*reinterpret_cast<const NMHDR*>(lParam))) return TRUE;
-            break;
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(hwnd, &GridPeer::ListProcedure, kSubclassId);
+            if (OnTitleNotify(*reinterpret_cast<const NMHDR*>(lParam))) return TRUE;
             break;
         default:
             break;
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return Peer::HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace ui::win32

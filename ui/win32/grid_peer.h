@@ -1,7 +1,8 @@
 // The data grid: a virtual report list-view over the grid's source. Rows and titles are
 // owner-drawn so that they look as a data grid does (bold titles on grey, rows of the given
-// height, a row indicator, the current row highlighted also without focus); rows, columns,
-// selection and keyboard stay the list-view's own, readable by screen readers and UI automation.
+// height, a row indicator, the current row highlighted also without focus, figures right-aligned,
+// a total row in bold below a line); rows, columns, their alignment, selection and keyboard stay
+// the list-view's own, readable by screen readers and UI automation.
 #pragma once
 
 #include <windows.h>
@@ -28,10 +29,11 @@ class GridPeer : public Peer {
     void SelectionChanged() override;
     void ScaleChanged() override;
 
-  private:
-    static LRESULT CALLBACK ListProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR id, DWORD_PTR self);
+  protected:
+    // The list-view's own messages: its title row's drawing and resizing, and the selection kept.
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+  private:
     void AddColumns();
     int RowCount() const;
     int CurrentRow() const;
@@ -39,6 +41,8 @@ class GridPeer : public Peer {
     int IndicatorColumn() const;
     std::wstring CellText(int row, int column) const;
     RECT ColumnSpan(int column) const;
+    bool IsRight(int column) const;
+    bool IsTotal(int row) const;
 
     void OnItemChanged(const NMLISTVIEW& change);
     void FillDisplayInfo(LVITEMW& item) const;

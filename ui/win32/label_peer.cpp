@@ -1,24 +1,20 @@
 #include "ui/win32/label_peer.h"
 
-#include <commctrl.h>
-
 #include "ui/run_in_heading.h"
 
 #include "ui/win32/container_peer.h"
 #include "ui/win32/form_window.h"
-#include "ui/win32/window.h"
 #include "win32/owners.h"
 #include "win32/wide_text.h"
 
 namespace ui::win32 {
 
-using ::win32::SelectedObject;
+using ::win32::GetWindowDc;
+using ::win32::Select;
 using ::win32::Wide;
 using ::win32::WindowDc;
 
 namespace {
-
-constexpr UINT_PTR kSubclassId = 1;
 
 bool IsLinkKey(WPARAM key) { return key == VK_RETURN || key == VK_SPACE; }
 
@@ -29,7 +25,7 @@ DWORD LabelStyle(const Label& label) {
 }
 
 int TextWidth(HDC dc, HFONT font, const std::wstring& text) {
-    SelectedObject selected(dc, font);
+    const auto selected = Select(dc, font);
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     return size.cx;
@@ -41,19 +37,16 @@ LabelPeer::LabelPeer(Label& label, FormWindow& form, ContainerPeer& parent)
     : Peer(label, form, &parent), label_(label) {
     CreateChild(L"STATIC", 0, LabelStyle(label));
     SendMessageW(Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
-    if (label.runInHeading != nullptr) SetWindowTextW(Hwnd(), ShownText().c_str());
+    shownText_ = MeasureShownText();
+    if (label.runInHeading != nullptr) SetWindowTextW(Hwnd(), shownText_.c_str());
     FitToText();
-    if (Focusable()) {
-        SetWindowSubclass(Hwnd(), &LabelPeer::LinkProcedure, kSubclassId,
-                          reinterpret_cast<DWORD_PTR>(this));
-    }
+    FollowLine();
 }
 
 bool LabelPeer::Focusable() const { return label_.TabOrder() >= 0; }
 
-LRESULT CALLBACK LabelPeer::LinkProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR, DWORD_PTR self) {
-    auto* peer = reinterpret_cast<LabelPeer*>(self);
+LRESULT LabelPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!Focusable()) return Peer::HandleMessage(message, wParam, lParam);
     switch (message) {
         case WM_GETDLGCODE: {
             // The dialog manager would take Enter for the default button.
@@ -65,33 +58,28 @@ LRESULT CALLBACK LabelPeer::LinkProcedure(HWND hwnd, UINT message, WPARAM wParam
         }
         case WM_KEYDOWN:
             if (IsLinkKey(wParam)) {
-                return Guarded(hwnd, [peer] {
-                    peer->label_.Click();
-                    return LRESULT{0};
-                });
+                label_.Click();
+                return 0;
             }
             break;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            InvalidateRect(hwnd, nullptr, TRUE);
+            InvalidateRect(Hwnd(), nullptr, TRUE);
             break;
         case WM_PAINT: {
-            const LRESULT painted = DefSubclassProc(hwnd, message, wParam, lParam);
-            if (GetFocus() == hwnd) {
-                const WindowDc dc(hwnd);
+            const LRESULT painted = Peer::HandleMessage(message, wParam, lParam);
+            if (GetFocus() == Hwnd()) {
+                const WindowDc dc = GetWindowDc(Hwnd());
                 RECT client;
-                GetClientRect(hwnd, &client);
+                GetClientRect(Hwnd(), &client);
                 DrawFocusRect(dc.get(), &client);
             }
             return painted;
         }
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(hwnd, &LabelPeer::LinkProcedure, kSubclassId);
-            break;
         default:
             break;
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return Peer::HandleMessage(message, wParam, lParam);
 }
 
 HFONT LabelPeer::Font() const { return Form().Fonts().Get(label_.bold, label_.underline); }
@@ -129,10 +117,10 @@ void LabelPeer::PaintBeneath(HDC dc, POINT origin) const {
     PaintText(dc, client);
 }
 
-std::wstring LabelPeer::ShownText() const {
+std::wstring LabelPeer::MeasureShownText() const {
     const Label* heading = label_.runInHeading;
     if (heading == nullptr) return Wide(label_.Text());
-    WindowDc screen;
+    const WindowDc screen = GetWindowDc();
     const int headingWidth = TextWidth(
         screen.get(), Form().Fonts().Get(heading->bold, heading->underline), Wide(heading->Text()));
     const int blankWidth = TextWidth(screen.get(), Font(), L" ");
@@ -140,17 +128,17 @@ std::wstring LabelPeer::ShownText() const {
 }
 
 void LabelPeer::PaintText(HDC dc, RECT rect) const {
-    SelectedObject font(dc, Font());
+    const auto font = Select(dc, Font());
     SetTextColor(dc, TextColor());
     SetBkMode(dc, TRANSPARENT);
-    const std::wstring caption = ShownText();
     const UINT format =
         DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS | (label_.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &rect, format);
+    DrawTextW(dc, shownText_.c_str(), static_cast<int>(shownText_.size()), &rect, format);
 }
 
 void LabelPeer::TextChanged() {
-    SetWindowTextW(Hwnd(), ShownText().c_str());
+    shownText_ = MeasureShownText();
+    SetWindowTextW(Hwnd(), shownText_.c_str());
     FitToText();
     if (label_.transparent) InvalidateRect(Hwnd(), nullptr, FALSE);
 }
@@ -158,18 +146,34 @@ void LabelPeer::TextChanged() {
 void LabelPeer::ScaleChanged() {
     MoveToBounds();
     SendMessageW(Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
-    SetWindowTextW(Hwnd(), ShownText().c_str());
+    shownText_ = MeasureShownText();
+    SetWindowTextW(Hwnd(), shownText_.c_str());
     FitToText();
+    FollowLine();
     InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+void LabelPeer::FollowLine() {
+    const Label* before = label_.follows;
+    if (before == nullptr) return;
+    const Bounds& given = before->GetBounds();
+    const Scale& scale = Form().GetScale();
+    const WindowDc screen = GetWindowDc();
+    const int end = scale(given.left) +
+                    TextWidth(screen.get(), Form().Fonts().Get(before->bold, before->underline),
+                              Wide(before->Text()));
+    const Bounds& own = label_.GetBounds();
+    SetWindowPos(Hwnd(), nullptr, end + scale(own.left - (given.left + given.width)),
+                 scale(own.top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void LabelPeer::FitToText() {
     if (!label_.autoSize) return;
-    WindowDc screen;
-    SelectedObject font(screen.get(), Font());
-    const std::wstring caption = ShownText();
+    const WindowDc screen = GetWindowDc();
+    const auto font = Select(screen.get(), Font());
     SIZE size{};
-    GetTextExtentPoint32W(screen.get(), caption.c_str(), static_cast<int>(caption.size()), &size);
+    GetTextExtentPoint32W(screen.get(), shownText_.c_str(), static_cast<int>(shownText_.size()),
+                          &size);
     TEXTMETRICW metrics{};
     GetTextMetricsW(screen.get(), &metrics);
     SetWindowPos(Hwnd(), nullptr, 0, 0, size.cx, metrics.tmHeight,

@@ -23,19 +23,24 @@ class LabelPeer : public Peer {
     // A label in the tab order is a link that the keyboard reaches.
     bool Focusable() const override;
 
-  private:
+  protected:
     // A link takes Enter and the space bar as a click, and shows a focus frame while focused.
-    static LRESULT CALLBACK LinkProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR id, DWORD_PTR self);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  private:
     HFONT Font() const;
     // The text as the window shows it: a paragraph under a run-in heading opens with the blanks
-    // that the heading needs in the form's present fonts.
-    std::wstring ShownText() const;
+    // that the heading needs in the form's present fonts. Measured when the text or the scale
+    // changes, not at every paint.
+    std::wstring MeasureShownText() const;
     COLORREF TextColor() const;
     void PaintText(HDC dc, RECT rect) const;
     void FitToText();
+    // Moves a label that continues another's line to its place after that label's text.
+    void FollowLine();
 
     Label& label_;
+    std::wstring shownText_;
 };
 
 }  // namespace ui::win32

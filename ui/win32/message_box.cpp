@@ -1,6 +1,7 @@
 #include "ui/win32/message_box.h"
 
-#include <commctrl.h>
+#include <optional>
+#include <utility>
 
 #include "ui/win32/metrics.h"
 #include "ui/win32/window.h"
@@ -12,32 +13,36 @@ using ::win32::UniqueHook;
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 1;
+// Windows ignores Escape in a box with only "Yes" and "No"; here it answers "No".
+class EscapeAnswersNo : public Window {
+  public:
+    explicit EscapeAnswersNo(HWND box) { Subclass(box); }
+
+  protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+            return Window::HandleMessage(WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
+                                         reinterpret_cast<LPARAM>(GetDlgItem(Hwnd(), IDNO)));
+        }
+        return Window::HandleMessage(message, wParam, lParam);
+    }
+};
 
 struct PendingBox {
     MessageButtons buttons;
     bool prepared = false;
+    // Lives as long as the box: the box is gone before MessageBoxW returns.
+    std::optional<EscapeAnswersNo> escape{};
 };
 
 // The box being opened on this thread; its hook needs it and takes no argument of its own.
 thread_local PendingBox* pendingBox = nullptr;
 
-// Windows ignores Escape in a box with only "Yes" and "No"; here it answers "No".
-LRESULT CALLBACK EscapeAnswersNo(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                 DWORD_PTR) {
-    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
-        return DefSubclassProc(hwnd, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
-                               reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDNO)));
-    }
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &EscapeAnswersNo, kSubclassId);
-    return DefSubclassProc(hwnd, message, wParam, lParam);
-}
-
-void PrepareBox(HWND box, MessageButtons buttons) {
-    if (buttons == MessageButtons::YesNo) {
+void PrepareBox(HWND box, PendingBox& pending) {
+    if (pending.buttons == MessageButtons::YesNo) {
         SetDlgItemTextW(box, IDYES, L"&Ano");
         SetDlgItemTextW(box, IDNO, L"&Ne");
-        SetWindowSubclass(box, &EscapeAnswersNo, kSubclassId, 0);
+        pending.escape.emplace(box);
     } else {
         SetDlgItemTextW(box, IDOK, L"OK");
     }
@@ -47,7 +52,7 @@ void PrepareBox(HWND box, MessageButtons buttons) {
 LRESULT CALLBACK WatchForBox(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_ACTIVATE && pendingBox != nullptr && !pendingBox->prepared) {
         pendingBox->prepared = true;
-        PrepareBox(reinterpret_cast<HWND>(wParam), pendingBox->buttons);
+        PrepareBox(reinterpret_cast<HWND>(wParam), *pendingBox);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

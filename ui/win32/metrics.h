@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "ui/control.h"
+#include "ui/pixel_scaling.h"
 
 namespace ui::win32 {
 
@@ -13,7 +14,7 @@ class Scale {
     explicit Scale(int dpi) : dpi_(dpi) {}
 
     int Dpi() const { return dpi_; }
-    int operator()(int value) const { return MulDiv(value, dpi_, 96); }
+    int operator()(int value) const { return ScaleLength(value, dpi_); }
     // Edges are scaled one by one, so that controls that touch at 96 dpi still touch.
     RECT operator()(const Bounds& bounds) const {
         return {(*this)(bounds.left), (*this)(bounds.top), (*this)(bounds.left + bounds.width),

@@ -10,12 +10,6 @@ namespace ui::win32 {
 
 using ::win32::Wide;
 
-namespace {
-
-constexpr wchar_t kPeerProperty[] = L"ZamenaKodu.Peer";
-
-}  // namespace
-
 Peer::Peer(Control& control, FormWindow& form, ContainerPeer* parent)
     : control_(control),
       form_(form),
@@ -24,15 +18,7 @@ Peer::Peer(Control& control, FormWindow& form, ContainerPeer* parent)
 
 Peer::~Peer() { control_.SetPeer(nullptr); }
 
-Peer* Peer::FromHandle(HWND hwnd) {
-    return hwnd != nullptr ? static_cast<Peer*>(GetPropW(hwnd, kPeerProperty)) : nullptr;
-}
-
-void Peer::Unbind() {
-    for (HWND hwnd : {hwnd_, extra_}) {
-        if (hwnd != nullptr) RemovePropW(hwnd, kPeerProperty);
-    }
-}
+Peer* Peer::FromHandle(HWND hwnd) { return dynamic_cast<Peer*>(Window::FromHandle(hwnd)); }
 
 void Peer::OnCommand(WORD) {}
 
@@ -52,22 +38,22 @@ bool Peer::Focusable() const { return false; }
 
 void Peer::ScaleChanged() {
     MoveToBounds();
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form_.Fonts().Get()), TRUE);
+    SendMessageW(Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(form_.Fonts().Get()), TRUE);
 }
 
 void Peer::MoveToBounds() {
     const RECT rect = form_.GetScale()(control_.GetBounds());
-    SetWindowPos(hwnd_, nullptr, rect.left, rect.top, rect.right - rect.left,
+    SetWindowPos(Hwnd(), nullptr, rect.left, rect.top, rect.right - rect.left,
                  rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Peer::TextChanged() { SetWindowTextW(hwnd_, Wide(control_.Text()).c_str()); }
+void Peer::TextChanged() { SetWindowTextW(Hwnd(), Wide(control_.Text()).c_str()); }
 
-void Peer::EnabledChanged() { EnableWindow(hwnd_, control_.Enabled() ? TRUE : FALSE); }
+void Peer::EnabledChanged() { EnableWindow(Hwnd(), control_.Enabled() ? TRUE : FALSE); }
 
-void Peer::VisibleChanged() { ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE); }
+void Peer::VisibleChanged() { ShowWindow(Hwnd(), control_.Visible() ? SW_SHOWNA : SW_HIDE); }
 
-void Peer::FocusRequested() { SetFocus(hwnd_); }
+void Peer::FocusRequested() { SetFocus(Hwnd()); }
 
 DWORD Peer::CommonStyle() const {
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
@@ -88,14 +74,8 @@ void Peer::CreateChild(const wchar_t* className, DWORD exStyle, DWORD style) {
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(form_.Fonts().Get()), FALSE);
 }
 
-void Peer::BindAlso(HWND hwnd) {
-    extra_ = hwnd;
-    SetPropW(hwnd, kPeerProperty, this);
-}
-
 void Peer::Bind(HWND hwnd) {
-    hwnd_ = hwnd;
-    SetPropW(hwnd, kPeerProperty, this);
+    if (Window::FromHandle(hwnd) != this) Subclass(hwnd);
     control_.SetPeer(this);
 }
 

@@ -1,18 +1,20 @@
 // The backend's mirror of one control: a real child window of a standard class (or of the
 // backend's container class), kept in step with the control and handing the user's actions back
-// to it as the same calls a test makes.
+// to it as the same calls a test makes. Its window is bound to it as every Window is, so that its
+// messages reach HandleMessage and the peer is found from the window.
 #pragma once
 
 #include <windows.h>
 
 #include "ui/control.h"
+#include "ui/win32/window.h"
 
 namespace ui::win32 {
 
 class ContainerPeer;
 class FormWindow;
 
-class Peer : public ControlPeer {
+class Peer : public ControlPeer, public Window {
   public:
     // parent is null for the form itself.
     Peer(Control& control, FormWindow& form, ContainerPeer* parent);
@@ -21,7 +23,6 @@ class Peer : public ControlPeer {
     Peer& operator=(const Peer&) = delete;
 
     Control& Model() const { return control_; }
-    HWND Hwnd() const { return hwnd_; }
     int Id() const { return id_; }
     FormWindow& Form() const { return form_; }
     ContainerPeer* Parent() const { return parent_; }
@@ -47,9 +48,6 @@ class Peer : public ControlPeer {
     // the form's new font.
     virtual void ScaleChanged();
 
-    // Detaches the window from the peer while the window is being destroyed.
-    void Unbind();
-
     void TextChanged() override;
     void EnabledChanged() override;
     void VisibleChanged() override;
@@ -62,16 +60,14 @@ class Peer : public ControlPeer {
     void MoveToBounds();
     // The styles every child shares: visible, enabled, tab stop, clipped by its siblings.
     DWORD CommonStyle() const;
+    // Binds the control's window to the peer (one of our own classes is bound already) and the
+    // control to the peer.
     void Bind(HWND hwnd);
-    // Hands the notifications of a further window of the control to this peer as well.
-    void BindAlso(HWND hwnd);
 
   private:
     Control& control_;
     FormWindow& form_;
     ContainerPeer* parent_;
-    HWND hwnd_ = nullptr;
-    HWND extra_ = nullptr;
     int id_;
 };
 

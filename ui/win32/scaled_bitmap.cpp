@@ -9,6 +9,7 @@
 
 namespace ui::win32 {
 
+using ::win32::GetWindowDc;
 using ::win32::UniqueBitmap;
 using ::win32::UniqueIcon;
 using ::win32::Wide;
@@ -48,7 +49,7 @@ PixelImage PixelsOf(HBITMAP bitmap, SIZE size) {
         size.cx, size.cy,
         std::vector<std::uint32_t>(static_cast<size_t>(size.cx) * static_cast<size_t>(size.cy))};
     BITMAPINFO info = TopDown32Bits(size.cx, size.cy);
-    WindowDc screen;
+    const WindowDc screen = GetWindowDc();
     if (GetDIBits(screen.get(), bitmap, 0, static_cast<UINT>(size.cy), image.pixels.data(), &info,
                   DIB_RGB_COLORS) != size.cy)
         throw std::runtime_error("cannot read a bitmap's pixels");

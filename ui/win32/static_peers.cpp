@@ -10,9 +10,10 @@
 
 namespace ui::win32 {
 
-using ::win32::SelectedObject;
+using ::win32::CreateMemoryDc;
+using ::win32::MemoryDc;
+using ::win32::Select;
 using ::win32::UniqueBitmap;
-using ::win32::UniqueMemoryDc;
 
 namespace {
 
@@ -49,8 +50,8 @@ void ImagePeer::ScaleChanged() {
 HBRUSH ImagePeer::OnColor(HDC) { return Parent()->BackgroundBrush(); }
 
 void ImagePeer::PaintBeneath(HDC dc, POINT origin) const {
-    UniqueMemoryDc source(CreateCompatibleDC(dc));
-    SelectedObject selected(source.get(), bitmap_.get());
+    const MemoryDc source = CreateMemoryDc(dc);
+    const auto selected = Select(source.get(), bitmap_.get());
     BitBlt(dc, origin.x, origin.y, size_.cx, size_.cy, source.get(), 0, 0, SRCCOPY);
 }
 

@@ -104,7 +104,7 @@ int Win32Services::ShowModal(Form& form) {
         // The owner is enabled again before the form's window goes, so that it takes the
         // activation back.
         DisabledOwner disabled(owner);
-        OnModalStack onTop(forms_, window.Handle());
+        OnModalStack onTop(forms_, window.Hwnd());
         window.Show();
         while (form.ModalResult() == kModalNone && HandleNextMessage(true)) {
         }
@@ -116,7 +116,7 @@ void Win32Services::Quit() { PostQuitMessage(0); }
 
 int Win32Services::Run(Form& mainForm) {
     FormWindow window(mainForm, FormWindow::Role::Main, nullptr);
-    OnModalStack onTop(forms_, window.Handle());
+    OnModalStack onTop(forms_, window.Hwnd());
     window.Show();
     while (HandleNextMessage(true)) {
     }

@@ -1,5 +1,7 @@
 #include "ui/win32/window.h"
 
+#include <commctrl.h>
+
 #include <iterator>
 #include <stdexcept>
 
@@ -13,6 +15,15 @@ namespace ui::win32 {
 using ::win32::Wide;
 
 namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+
+// Asked of a window, the subclass procedure answers with the object bound to it; any other
+// window answers 0. (The 64-bit import library of the common controls lacks GetWindowSubclass.)
+UINT BoundObjectMessage() {
+    static const UINT message = RegisterWindowMessageW(L"ZamenaKodu.BoundObject");
+    return message;
+}
 
 ATOM RegisterClassOnce(const wchar_t* name, bool topLevel, WNDPROC procedure) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -39,13 +50,19 @@ Window::~Window() {
     if (hwnd_ != nullptr) DestroyWindow(hwnd_);
 }
 
+Window* Window::FromHandle(HWND hwnd) {
+    if (hwnd == nullptr) return nullptr;
+    return reinterpret_cast<Window*>(SendMessageW(hwnd, BoundObjectMessage(), 0, 0));
+}
+
 const wchar_t* Window::FormClass() {
-    static const ATOM atom = RegisterClassOnce(L"ZamenaKoduForm", true, &Window::Procedure);
+    static const ATOM atom = RegisterClassOnce(L"ZamenaKoduForm", true, &Window::ClassProcedure);
     return MAKEINTATOM(atom);
 }
 
 const wchar_t* Window::ContainerClass() {
-    static const ATOM atom = RegisterClassOnce(L"ZamenaKoduContainer", false, &Window::Procedure);
+    static const ATOM atom =
+        RegisterClassOnce(L"ZamenaKoduContainer", false, &Window::ClassProcedure);
     return MAKEINTATOM(atom);
 }
 
@@ -62,23 +79,49 @@ void Window::Create(const wchar_t* className, DWORD exStyle, DWORD style, const 
     if (hwnd_ == nullptr) throw std::runtime_error("CreateWindowEx failed");
 }
 
-LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcW(hwnd_, message, wParam, lParam);
+void Window::Subclass(HWND hwnd) {
+    hwnd_ = hwnd;
+    SetWindowSubclass(hwnd, &Window::Procedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
-LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+void Window::BindAlso(HWND hwnd) {
+    extra_ = hwnd;
+    SetWindowSubclass(hwnd, &Window::Procedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+void Window::Unbind() {
+    for (HWND hwnd : {hwnd_, extra_}) {
+        if (hwnd != nullptr) RemoveWindowSubclass(hwnd, &Window::Procedure, kSubclassId);
+    }
+    hwnd_ = nullptr;
+    extra_ = nullptr;
+}
+
+LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefSubclassProc(hwnd_, message, wParam, lParam);
+}
+
+// Our own classes bind their object as the window is made; from then on the subclass procedure
+// hands it every message and this procedure only answers what the object hands on.
+LRESULT CALLBACK Window::ClassProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->Subclass(hwnd);
     }
-    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR data) {
+    auto* self = reinterpret_cast<Window*>(data);
     if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        self->hwnd_ = nullptr;
-        return DefWindowProcW(hwnd, message, wParam, lParam);
+        RemoveWindowSubclass(hwnd, &Window::Procedure, kSubclassId);
+        if (hwnd == self->hwnd_) self->hwnd_ = nullptr;
+        if (hwnd == self->extra_) self->extra_ = nullptr;
+        return DefSubclassProc(hwnd, message, wParam, lParam);
     }
+    if (message == BoundObjectMessage()) return reinterpret_cast<LRESULT>(self);
+    if (hwnd != self->hwnd_) return DefSubclassProc(hwnd, message, wParam, lParam);
     return Guarded(hwnd, [&] { return self->HandleMessage(message, wParam, lParam); });
 }
 
