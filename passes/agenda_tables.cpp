@@ -1,5 +1,7 @@
 #include "passes/agenda_tables.h"
 
+#include "data/data_folder.h"
+
 namespace passes {
 
 using text::AnsiString;
@@ -8,8 +10,8 @@ using text::Cz;
 AnsiString NormalisedCode(const AnsiString& code) { return text::AnsiUpperCase(text::Trim(code)); }
 
 AnsiString MissingAddressBookWarning(const AnsiString& name, const AnsiString& ext) {
-    return Cz("Agenda ") + name + " (" + ext +
-           Cz(") neobsahuje adresář firem. Tato agenda bude vynechána ze zpracování.");
+    return Cz("Agenda ") + data::AgendaTitle(name, ext) +
+           Cz(" neobsahuje adresář firem. Tato agenda bude vynechána ze zpracování.");
 }
 
 bool OpenTable(tableaccess::TBFTable& table, PassObserver& observer, const AnsiString& tablePath) {

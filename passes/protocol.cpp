@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "data/data_folder.h"
 #include "passes/summary_text.h"
 #include "passes/whole_number.h"
 
@@ -120,7 +121,7 @@ void Protocol::Flush(bool durable) {
 }
 
 void Protocol::AgendaStarted(const AnsiString& name, const AnsiString& ext) {
-    Add(Cz("Agenda ") + name + " (" + ext + ")");
+    Add(Cz("Agenda ") + data::AgendaTitle(name, ext));
     agendaOpen_ = true;
     section_ = Section::None;
 }

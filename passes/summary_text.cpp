@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "data/data_folder.h"
+
 namespace passes {
 
 using text::Cz;
@@ -43,7 +45,7 @@ std::vector<text::AnsiString> DifferenceLines(const std::vector<PreviewDifferenc
         Cz("Počty se liší od náhledu (tabulky se mezi náhledem a záměnou změnily, nebo je "
            "komponenta pro přístup k tabulkám prochází jinak):"));
     for (const PreviewDifference& agenda : differences) {
-        text::AnsiString line = agenda.name + " (" + agenda.ext + "):";
+        text::AnsiString line = data::AgendaTitle(agenda.name, agenda.ext) + ":";
         const char* separator = " ";
         auto figure = [&](const char* what, long done, long previewed) {
             if (done == previewed) return;

@@ -85,9 +85,7 @@ std::vector<std::string> PassTest::ListedExts() {
 
 void PassTest::FillCodes(const std::string& oldCode, const std::string& newCode,
                          const std::string& bankName) {
-    form->edtPuvodniKod.SetText(text::Cz(oldCode));
-    form->edtNovyKod.SetText(text::Cz(newCode));
-    form->edtNovyNazev.SetText(text::Cz(bankName));
+    WizardTest::FillCodes(oldCode, newCode, bankName);
     runCodes_ = text::ToUtf8(passes::NormalisedCode(text::Cz(oldCode))) + " za " +
                 text::ToUtf8(passes::NormalisedCode(text::Cz(newCode)));
 }
@@ -184,9 +182,7 @@ void PassTest::ExpectWindowUsable(bool finishEnabled) const {
     EXPECT_TRUE(form->btnKonec.Enabled());
     EXPECT_EQ(form->btnDalsi.Enabled(), finishEnabled);
     EXPECT_EQ(form->btnDalsi.Text(), text::Cz("Dokončit"));
-    for (const ui::Control* control : std::initializer_list<const ui::Control*>{
-             &form->edtPuvodniKod, &form->edtNovyKod, &form->edtNovyNazev,
-             &form->btnPuvodniKodVyber, &form->btnNovyKodVyber}) {
+    for (const ui::Control* control : testing_support::CodeControls(*form)) {
         EXPECT_TRUE(control->Enabled()) << control->Name();
     }
 }

@@ -258,11 +258,12 @@ TEST_F(ReplacePassTest, CloseRequestsAreRefusedWhileThePassRuns) {
     std::vector<bool> anyControlEnabled;
     services.onProcessMessages = [&] {
         closeAnswers.push_back(form->RequestClose());
-        anyControlEnabled.push_back(form->btnDalsi.Enabled() || form->btnPredchozi.Enabled() ||
-                                    form->btnKonec.Enabled() || form->edtPuvodniKod.Enabled() ||
-                                    form->edtNovyKod.Enabled() || form->edtNovyNazev.Enabled() ||
-                                    form->btnPuvodniKodVyber.Enabled() ||
-                                    form->btnNovyKodVyber.Enabled());
+        bool enabled =
+            form->btnDalsi.Enabled() || form->btnPredchozi.Enabled() || form->btnKonec.Enabled();
+        for (const ui::Control* control : testing_support::CodeControls(*form)) {
+            enabled = enabled || control->Enabled();
+        }
+        anyControlEnabled.push_back(enabled);
     };
     FillCodes("KB01", "KB02", "Nová banka");
     Finish({ui::kAnswerOk});
