@@ -1,11 +1,14 @@
 // The component's errors reach the wizard with the engine's own Czech text, through IErrorInfo
 // after a vtable call and through EXCEPINFO after the late-bound read.
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "tableaccess/inprocess_connection.h"
 #include "tableaccess/win32/com_connection.h"
+#include "tableaccess/win32/com_error_text.h"
 #include "tests/com/com_checks.h"
+#include "win32/variant_text.h"
 
 namespace comtest {
 namespace {
@@ -21,6 +24,20 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
+// The process works in `folder` while the object lives.
+class InFolder {
+  public:
+    explicit InFolder(const std::filesystem::path& folder) {
+        std::filesystem::current_path(folder);
+    }
+    ~InFolder() { std::filesystem::current_path(before_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+  private:
+    std::filesystem::path before_ = std::filesystem::current_path();
+};
+
 }  // namespace
 
 void CheckComponentErrors(Checks& checks, const TempFolder& folder) {
@@ -30,6 +47,9 @@ void CheckComponentErrors(Checks& checks, const TempFolder& folder) {
 
     const ErrorCase cases[] = {
         {"Open of a broken table file", false, [&](auto& table) { table.Open(broken); }},
+        {"Open of an empty path", false, [](auto& table) { table.Open(""); }},
+        {"Open of a folder's path", false,
+         [&](auto& table) { table.Open(AnsiPath(folder.Path() / "")); }},
         {"RecordCount with no table open", false, [](auto& table) { table.RecordCount(); }},
         {"late-bound read with no table open", false, [](auto& table) { table.GetValue("Nazev"); }},
         {"late-bound read of an unknown field", true, [](auto& table) { table.GetValue("Neni"); }},
@@ -61,6 +81,55 @@ void CheckComponentErrors(Checks& checks, const TempFolder& folder) {
         checks.Note(c.what, actual);
     }
     component->Close();
+}
+
+void CheckOpenWithoutPath(Checks& checks, const TempFolder& folder) {
+    // The file a path without a name would reach: ".DAT" in the current folder, a table that
+    // opens.
+    CreateSampleTable(folder.Path() / "");
+    const InFolder inFolder(folder.Path());
+    text::AnsiString expected;
+    {
+        tableaccess::InProcessConnection engine;
+        expected = checks.ErrorOf([&] { engine.Open(""); }, "Open of an empty path (engine)");
+    }
+    win32::ComPtr<tableaccess::IBFTable> table;
+    if (!checks.Expect(
+            SUCCEEDED(CoCreateInstance(tableaccess::kClsidBFTable, nullptr, CLSCTX_INPROC_SERVER,
+                                       tableaccess::kIidIBFTable, table.put_void())),
+            "the component is created")) {
+        return;
+    }
+    // A VT_BSTR variant with a null BSTR is the empty text in COM.
+    win32::UniqueVariant nullText;
+    V_VT(&nullText.get()) = VT_BSTR;
+    V_BSTR(&nullText.get()) = nullptr;
+    struct PathCase {
+        const char* what;
+        VARIANT* path;
+    };
+    win32::UniqueVariant empty;
+    win32::UniqueVariant emptyText = win32::BstrVariant("");
+    const PathCase cases[] = {
+        {"Open of an empty VARIANT", &empty.get()},
+        {"Open of a null BSTR", &nullText.get()},
+        {"Open of an empty BSTR", &emptyText.get()},
+    };
+    win32::UniqueVariant sample = win32::BstrVariant(CreateSampleTable(folder.Path() / "VZOR"));
+    for (const PathCase& c : cases) {
+        LONG opened = -1;
+        checks.Expect(SUCCEEDED(table->Open(sample.get(), &opened)) && opened == 0,
+                      std::string(c.what) + ": a table open before");
+        tableaccess::ClearErrorInfo();
+        opened = -1;
+        const HRESULT status = table->Open(*c.path, &opened);
+        checks.ExpectEqual(status, E_FAIL, std::string(c.what) + ": refused");
+        checks.ExpectEqual(opened, 0L, std::string(c.what) + ": no result");
+        checks.ExpectEqual(tableaccess::CallErrorText(status), expected,
+                           std::string(c.what) + ": the engine's text");
+        LONG count = 0;
+        checks.Expect(FAILED(table->RecordCount(&count)), std::string(c.what) + ": no table open");
+    }
 }
 
 }  // namespace comtest

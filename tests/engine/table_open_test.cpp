@@ -13,6 +13,20 @@ using engine::Table;
 using engine_test::DatFile;
 using test_support::TempFolder;
 
+// The process works in `folder` while the object lives.
+class InFolder {
+  public:
+    explicit InFolder(const std::filesystem::path& folder) {
+        std::filesystem::current_path(folder);
+    }
+    ~InFolder() { std::filesystem::current_path(before_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+  private:
+    std::filesystem::path before_ = std::filesystem::current_path();
+};
+
 class TableOpenTest : public testing::Test {
   protected:
     void SetUp() override { engine::CreateTable(table_, {{"KOD", 'C', 4}}, {{"0100"}, {"0300"}}); }
@@ -40,6 +54,31 @@ TEST_F(TableOpenTest, FolderInPlaceOfTheFileGivesOne) {
     std::filesystem::create_directory(DatFile(folder_.Path() / "DIR"));
     Table table;
     EXPECT_EQ(table.Open(folder_.Path() / "DIR"), 1);
+}
+
+TEST_F(TableOpenTest, PathWithoutATableNameIsRefusedWithItsReason) {
+    // The file such a path would reach: ".DAT" in the current folder, a table that opens.
+    engine::CreateTable(folder_.Path() / "", {{"KOD", 'C', 4}}, {{"0800"}});
+    const InFolder inFolder(folder_.Path());
+    const std::string folderPath = (folder_.Path() / "").string();
+    const struct {
+        std::filesystem::path tablePath;
+        std::string reason;
+    } cases[] = {
+        {"", "Nebyla zadána cesta k tabulce."},
+        {folderPath, "Cesta k tabulce " + folderPath + " nekončí názvem tabulky."},
+    };
+    for (const auto& c : cases) {
+        Table table;
+        ASSERT_EQ(table.Open(table_), 0);
+        try {
+            table.Open(c.tablePath);
+            ADD_FAILURE() << "opened " << c.tablePath;
+        } catch (const EngineError& error) {
+            EXPECT_EQ(engine_test::Utf8What(error), c.reason);
+        }
+        EXPECT_FALSE(table.IsOpen()) << c.tablePath;
+    }
 }
 
 TEST_F(TableOpenTest, FileHeldByAnotherTableGivesOneUntilItIsClosed) {
