@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "tableaccess/inprocess_connection.h"
 #include "tableaccess/win32/com_connection.h"
@@ -18,6 +19,8 @@ struct ErrorCase {
     // Whether the sample table is open, with its first record current, before the call.
     bool opened;
     std::function<void(tableaccess::TableConnection&)> call;
+    // How the text ends (UTF-8, without the full stop the client drops), where the case pins it.
+    const char* ending = nullptr;
 };
 
 void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
@@ -45,7 +48,7 @@ void CheckComponentErrors(Checks& checks, const TempFolder& folder) {
     WriteFile(folder.Path() / "POSKOZENA.DAT", "This is no table.");
     const text::AnsiString broken = AnsiPath(folder.Path() / "POSKOZENA");
 
-    const ErrorCase cases[] = {
+    std::vector<ErrorCase> cases{
         {"Open of a broken table file", false, [&](auto& table) { table.Open(broken); }},
         {"Open of an empty path", false, [](auto& table) { table.Open(""); }},
         {"Open of a folder's path", false,
@@ -57,6 +60,16 @@ void CheckComponentErrors(Checks& checks, const TempFolder& folder) {
         {"write of a text into a number field", true,
          [](auto& table) { table.SetValue("Cislo", text::Cz("dvanáct")); }},
     };
+    // A 32-bit process cannot hold a file of 4 GiB - 1 bytes; the file is sparse, so it costs
+    // no disk.
+    if constexpr (sizeof(void*) == 4) {
+        WriteFile(folder.Path() / "VELKA.DAT", "");
+        std::filesystem::resize_file(folder.Path() / "VELKA.DAT", 0xFFFF'FFFFu);
+        cases.push_back(
+            {"Open of a table file of 4 GiB - 1 bytes", false,
+             [big = AnsiPath(folder.Path() / "VELKA")](auto& table) { table.Open(big); },
+             "je větší, než kolik komponenta pojme v paměti"});
+    }
 
     auto component = tableaccess::MakeComConnection();
     for (const ErrorCase& c : cases) {
@@ -78,6 +91,9 @@ void CheckComponentErrors(Checks& checks, const TempFolder& folder) {
         const text::AnsiString actual = checks.ErrorOf([&] { c.call(*component); }, c.what);
         checks.Expect(!expected.empty(), std::string(c.what) + ": the engine gives a text");
         checks.ExpectEqual(actual, expected, c.what);
+        if (c.ending) {
+            checks.Expect(actual.ends_with(text::Cz(c.ending)), std::string(c.what) + ": its text");
+        }
         checks.Note(c.what, actual);
     }
     component->Close();
