@@ -18,6 +18,8 @@ done
 echo "== fuzzing (bounded)"
 # Long enough for each target to pass its seeds and find inputs beyond them.
 tests/fuzz/run-fuzz.sh 30 || failed+=("fuzzing")
+echo "== Wine session steps"
+tests/scripts/check-wine-session.sh || failed+=("Wine session steps")
 for target in win32 win64; do
     echo "== COM component and client ($target)"
     tests/com/run-com-tests.sh "$target" "build/$target" || failed+=("COM tests $target")
