@@ -9,6 +9,7 @@
 #include "tableaccess/win32/com_connection.h"
 #include "tableaccess/win32/com_error_text.h"
 #include "tests/com/com_checks.h"
+#include "tests/support/in_folder.h"
 #include "win32/variant_text.h"
 
 namespace comtest {
@@ -26,20 +27,6 @@ struct ErrorCase {
 void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
-
-// The process works in `folder` while the object lives.
-class InFolder {
-  public:
-    explicit InFolder(const std::filesystem::path& folder) {
-        std::filesystem::current_path(folder);
-    }
-    ~InFolder() { std::filesystem::current_path(before_); }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-
-  private:
-    std::filesystem::path before_ = std::filesystem::current_path();
-};
 
 }  // namespace
 
@@ -103,7 +90,7 @@ void CheckOpenWithoutPath(Checks& checks, const TempFolder& folder) {
     // The file a path without a name would reach: ".DAT" in the current folder, a table that
     // opens.
     CreateSampleTable(folder.Path() / "");
-    const InFolder inFolder(folder.Path());
+    const test_support::InFolder inFolder(folder.Path());
     text::AnsiString expected;
     {
         tableaccess::InProcessConnection engine;

@@ -4,6 +4,7 @@
 
 #include "component/engine/engine.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/in_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -11,21 +12,8 @@ namespace {
 using engine::EngineError;
 using engine::Table;
 using engine_test::DatFile;
+using test_support::InFolder;
 using test_support::TempFolder;
-
-// The process works in `folder` while the object lives.
-class InFolder {
-  public:
-    explicit InFolder(const std::filesystem::path& folder) {
-        std::filesystem::current_path(folder);
-    }
-    ~InFolder() { std::filesystem::current_path(before_); }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-
-  private:
-    std::filesystem::path before_ = std::filesystem::current_path();
-};
 
 class TableOpenTest : public testing::Test {
   protected:
