@@ -3,6 +3,7 @@
 #include "app/maker.h"
 #include "data/access_check_message.h"
 #include "data/file_system.h"
+#include "text/error_text.h"
 
 #include <exception>
 
@@ -28,7 +29,7 @@ bool TfrmMain::CheckTableAccess() {
     } catch (const std::exception& error) {
         // Connecting may fail in ways of its own (out of memory, say), not only with the
         // component's error; the user is told the same.
-        reportFailure(error.what());
+        reportFailure(text::ErrorText(error));
         return false;
     } catch (...) {
         reportFailure(Cz("Neočekávaná chyba"));

@@ -4,6 +4,7 @@
 
 #include "data/data_folder.h"
 #include "passes/protocol.h"
+#include "text/error_text.h"
 
 namespace app {
 
@@ -27,7 +28,8 @@ AnsiString RestoreBoxes::Note(const std::vector<AnsiString>& lines) {
         passes::Protocol(files_, backup_.runFolder + passes::kProtocolName).Note(lines);
         return {};
     } catch (const std::exception& error) {
-        return Cz("\rZáznam o obnově se nepodařilo zapsat do protokolu: ") + error.what() + ".";
+        return Cz("\rZáznam o obnově se nepodařilo zapsat do protokolu: ") +
+               text::ErrorText(error) + ".";
     }
 }
 

@@ -27,25 +27,24 @@ done
 [ ${#sizes[@]} -gt 0 ] || sizes=(20000 200000)
 
 if [ -z "$win32_build" ]; then
-    "$root/scripts/build.sh" win32
+    "$root/scripts/build.sh" --target BFTableComponent --target com_pass_benchmark win32
     win32_build="$root/build/win32"
 else
     cmake --build "$win32_build" --target BFTableComponent com_pass_benchmark
 fi
 if [ -z "$native_build" ]; then
+    "$root/scripts/build.sh" --target make_sample_data native
     native_build="$root/build/native"
-    [ -f "$native_build/CMakeCache.txt" ] || "$root/scripts/build.sh" native
+else
+    cmake --build "$native_build" --target make_sample_data
 fi
-cmake --build "$native_build" --target make_sample_data
 
 dll="$win32_build/component/win32/BFTableComponent.dll"
 program="$win32_build/bench/win32/com_pass_benchmark.exe"
 generator="$native_build/tools/sample_data/make_sample_data"
-for f in "$dll" "$program" "$generator"; do
-    [ -f "$f" ] || { echo "run-com-benchmark: $f is missing" >&2; exit 2; }
-done
 
 . "$root/scripts/lib/wine-session.sh"
+require_files run-com-benchmark "the build did not make it" "$dll" "$program" "$generator"
 
 out="$win32_build/com-bench"
 mkdir -p "$out"
@@ -61,18 +60,14 @@ done
 prefix="$out/wine"
 echo "== Wine prefix $prefix"
 use_wine_prefix "$prefix"
-export LC_ALL=cs_CZ.UTF-8
+use_locale cs_CZ.UTF-8
 # Nothing here opens a window.
-unset DISPLAY WAYLAND_DISPLAY
+no_display
 trap wine_session_cleanup EXIT
 
 echo "== register the 32-bit component"
-# With no display Wine complains that it cannot start its desktop; that does not matter here.
-if ! wine 'C:\windows\syswow64\regsvr32.exe' /s "$(windows_path "$dll")" >"$out/regsvr32.log" 2>&1; then
-    cat "$out/regsvr32.log" >&2
-    echo "run-com-benchmark: regsvr32 failed" >&2
-    exit 1
-fi
+register_component win32 "$dll"
 
 echo "== com_pass_benchmark (best of $rounds)"
-wine "$program" --rounds "$rounds" "${folders[@]}" | tr -d '\r' | tee "$out/figures.txt"
+# Room for the default sizes on a slow machine; a benchmark that hangs still ends.
+logged_run "$out/figures.txt" 3600 "$program" --rounds "$rounds" "${folders[@]}"

@@ -12,6 +12,7 @@
 #include "passes/agenda_tables.h"
 #include "passes/protocol.h"
 #include "passes/replace_pass.h"
+#include "text/error_text.h"
 
 namespace passes {
 namespace {
@@ -223,7 +224,7 @@ class Run {
             report_.reason = observer.Reason();
         } catch (const std::exception& error) {
             window.table.CloseAfterError();
-            report_.reason = error.what();
+            report_.reason = text::ErrorText(error);
             report_.raised = true;
         }
         report_.counts = observer.Done();
@@ -244,8 +245,8 @@ class Run {
             backup::WriteManifest(files_, request_.runFolder, manifest_);
         } catch (const std::exception& error) {
             report_.recordFailures.push_back(
-                Cz("Stav záměny se nepodařilo zapsat do souboru zaloha.ini: ") + error.what() +
-                ".");
+                Cz("Stav záměny se nepodařilo zapsat do souboru zaloha.ini: ") +
+                text::ErrorText(error) + ".");
         }
         report_.end = completed ? RunEnd::Completed : RunEnd::Stopped;
         if (completed) {

@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # Configures and builds the project's builds under build/: native, asan, win32, win64.
-# Usage: scripts/build.sh [native|asan|win32|win64]...   (no argument: all four)
+# Usage: scripts/build.sh [--target NAME]... [native|asan|win32|win64]...   (no build: all four)
+#   --target NAME: builds only these targets of each build (every target when none is given).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-builds=("$@")
+targets=()
+builds=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --target) targets+=(--target "${2:?build.sh: --target needs a name}"); shift 2 ;;
+        *) builds+=("$1"); shift ;;
+    esac
+done
 [ ${#builds[@]} -gt 0 ] || builds=(native asan win32 win64)
 
 if command -v ninja >/dev/null; then
@@ -32,5 +40,5 @@ for b in "${builds[@]}"; do
     else
         cmake -S "$root" -B "$dir" "${options[@]}" >/dev/null
     fi
-    cmake --build "$dir" -- "${jobs[@]}"
+    cmake --build "$dir" "${targets[@]}" -- "${jobs[@]}"
 done

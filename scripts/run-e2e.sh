@@ -32,19 +32,16 @@ fi
 driver="$build/tests/e2e/e2e_driver.exe"
 program="$build/app/win32/ZamenaKodu.exe"
 component="$build/component/win32/BFTableComponent.dll"
-for f in "$driver" "$program" "$component"; do
-    [ -f "$f" ] || { echo "run-e2e: $f is missing; run scripts/build.sh $target" >&2; exit 2; }
-done
 
 . "$root/scripts/lib/wine-session.sh"
+require_files run-e2e "run scripts/build.sh $target" "$driver" "$program" "$component"
 rm -rf "$out" && mkdir -p "$out"
 use_wine_prefix "$prefix"
 trap wine_session_cleanup EXIT
 # Room for the desktop at 200 % display scale.
 start_xvfb "$out" 2048x1536 ||
     { echo "run-e2e: Xvfb did not start" >&2; cat "$out/xvfb.log" >&2; exit 1; }
-export LC_ALL=$locale
-unset LANGUAGE
+use_locale "$locale"
 
 echo "== e2e $target $locale (display $DISPLAY, output $out)"
 # Runs the driver with its pictures in FOLDER and its log beside them; the driver's exit code.
@@ -52,20 +49,15 @@ drive() {
     local folder=$1
     shift
     mkdir -p "$folder"
-    set +e
-    timeout 300 wine "$driver" "$(windows_path "$program")" "$(windows_path "$folder")" "$@" |
-        tee "$folder/driver.log"
-    local code=${PIPESTATUS[0]}
-    set -e
-    return "$code"
+    logged_run "$folder/driver.log" 300 "$driver" "$(windows_path "$program")" \
+        "$(windows_path "$folder")" "$@"
 }
 rc=0
 start=$SECONDS
 only=${E2E_ONLY:-}
 [ -n "$only" ] || drive "$out/unregistered" --unregistered || rc=1
 # Our table-access component stands in for the one that comes with Vazuz A3.
-wine regsvr32 /s "$(windows_path "$component")" ||
-    { echo "run-e2e: registering $component failed" >&2; exit 1; }
+register_component "$target" "$component"
 drive "$out" ${only:+"--only=$only"} || rc=1
 # The windows at 125, 150 and 200 % display scale; the run above was at 100 %.
 scales=()

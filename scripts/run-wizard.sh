@@ -11,18 +11,12 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" win32
-
+"$root/scripts/build.sh" --target ZamenaKodu --target e2e_driver --target BFTableComponent win32
 # The sample data generator (and the table dump, handy for looking at the tables) are native
 # programs; only they are built of the native build.
-native="$root/build/native"
-if [ ! -f "$native/CMakeCache.txt" ]; then
-    generator=()
-    if command -v ninja >/dev/null; then generator=(-G Ninja); fi
-    cmake -S "$root" -B "$native" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug >/dev/null
-fi
-cmake --build "$native" --target make_sample_data table_dump >/dev/null
+"$root/scripts/build.sh" --target make_sample_data --target table_dump native
 
+native="$root/build/native"
 build="$root/build/win32"
 program="$build/app/win32/ZamenaKodu.exe"
 driver="$build/tests/e2e/e2e_driver.exe"
@@ -30,10 +24,11 @@ component="$build/component/win32/BFTableComponent.dll"
 run="$root/build/run"
 prefix="$root/build/wine/run"
 . "$root/scripts/lib/wine-session.sh"
+require_files run-wizard "the build did not make it" "$program" "$driver" "$component" \
+    "$native/tools/sample_data/make_sample_data"
 rm -rf "$run" && mkdir -p "$run"
 use_wine_prefix "$prefix"
-export LC_ALL=cs_CZ.UTF-8
-unset LANGUAGE
+use_locale cs_CZ.UTF-8
 
 # Vazuz A3's configuration as its installer leaves it: setup.ini names the shared folder, whose
 # dizo3.ini names the data folder. INI files of Windows, with CR LF line ends.
@@ -55,8 +50,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 # Our table-access component stands in for the one that comes with Vazuz A3.
-wine regsvr32 /s "$(windows_path "$component")" ||
-    { echo "run-wizard: registering $component failed" >&2; exit 1; }
+register_component win32 "$component"
 
 if [ -z "$headless" ]; then
     echo "run-wizard: the wizard is on $DISPLAY; close it to end"
@@ -66,11 +60,9 @@ if [ -z "$headless" ]; then
 fi
 
 echo "run-wizard: no display; merging 6100 into 5500 on Xvfb $DISPLAY"
-set +e
-timeout 300 wine "$driver" "$(windows_path "$program")" "$(windows_path "$run")" --demo |
-    tee "$run/demo.log"
-rc=${PIPESTATUS[0]}
-set -e
+rc=0
+logged_run "$run/demo.log" 300 "$driver" "$(windows_path "$program")" "$(windows_path "$run")" \
+    --demo || rc=$?
 bmp_to_png "$run"
 if [ "$rc" -ne 0 ]; then
     echo "run-wizard: the demo FAILED (exit $rc); pictures in $run" >&2

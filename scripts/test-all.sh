@@ -16,7 +16,10 @@ for b in native asan; do
     ctest --test-dir "build/$b" --output-on-failure --no-tests=error -j2 || failed+=("unit tests $b")
 done
 echo "== fuzzing (bounded)"
-tests/fuzz/run-fuzz.sh 5 || failed+=("fuzzing")
+# Long enough for each target to pass its seeds and find inputs beyond them.
+tests/fuzz/run-fuzz.sh 30 || failed+=("fuzzing")
+echo "== Wine session steps"
+tests/scripts/check-wine-session.sh || failed+=("Wine session steps")
 for target in win32 win64; do
     echo "== COM component and client ($target)"
     tests/com/run-com-tests.sh "$target" "build/$target" || failed+=("COM tests $target")

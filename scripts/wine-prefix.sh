@@ -9,9 +9,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 print_env() {
+    # The folder is quoted by printf %q, so that eval gives it back whatever characters it holds.
     # mscoree/mshtml off: no prompts to install Mono or Gecko; winemenubuilder off: no menu
     # entries or file associations written into the user's home.
-    echo "export WINEPREFIX='$1'"
+    printf 'export WINEPREFIX=%q\n' "$1"
     echo "export WINEDEBUG=fixme-all"
     echo "export WINEDLLOVERRIDES='mscoree=;mshtml=;winemenubuilder.exe=d'"
 }

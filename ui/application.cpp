@@ -1,5 +1,7 @@
 #include "ui/application.h"
 
+#include "text/error_text.h"
+
 namespace ui {
 
 text::AnsiString Application::ErrorReportText(text::AnsiString message) {
@@ -13,7 +15,7 @@ void Application::Dispatch(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        ReportError(error.what());
+        ReportError(text::ErrorText(error));
     }
 }
 

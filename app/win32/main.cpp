@@ -9,6 +9,7 @@
 #include "app/main_form.h"
 #include "tableaccess/win32/com_connection.h"
 #include "text/ansi_text.h"
+#include "text/error_text.h"
 #include "ui/application.h"
 #include "ui/win32/win32_services.h"
 #include "ui/win32/window.h"
@@ -39,8 +40,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     try {
         return RunWizard();
     } catch (const std::exception& error) {
-        ui::win32::ReportEscapedError(nullptr, ui::Application::ErrorReportText(error.what()),
-                                      text::Cz(kTitle));
+        ui::win32::ReportEscapedError(
+            nullptr, ui::Application::ErrorReportText(text::ErrorText(error)), text::Cz(kTitle));
     } catch (...) {
         ui::win32::ReportEscapedError(nullptr, ui::win32::UnknownErrorText(), text::Cz(kTitle));
     }

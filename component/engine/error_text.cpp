@@ -24,4 +24,9 @@ EngineError BrokenFile(const std::filesystem::path& file, std::string_view reaso
                        std::string(reason) + ".");
 }
 
+EngineError TooLargeFile(const std::filesystem::path& file) {
+    return EngineError(text::Cz("Soubor ") + PathText(file) +
+                       text::Cz(" je větší, než kolik komponenta pojme v paměti."));
+}
+
 }  // namespace engine

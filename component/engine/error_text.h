@@ -15,4 +15,7 @@ std::string PathText(const std::filesystem::path& file);
 // "Soubor <file> není platná tabulka: <reason>."
 EngineError BrokenFile(const std::filesystem::path& file, std::string_view reason);
 
+// "Soubor <file> je větší, než kolik komponenta pojme v paměti."
+EngineError TooLargeFile(const std::filesystem::path& file);
+
 }  // namespace engine

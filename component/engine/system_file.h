@@ -40,8 +40,13 @@ class SystemFile {
 // and when a file to be read is not a regular one (a pipe or device could block a read for ever).
 std::unique_ptr<SystemFile> OpenSystemFile(const std::filesystem::path& file, FileAccess access);
 
+// The most bytes one string holds in this build: a little under 2 GiB in a 32-bit one.
+std::uint64_t MaxHeldBytes();
+
 // The whole content, read to the end however the file grows meanwhile; nullopt when a read fails.
-std::optional<std::string> ReadWhole(SystemFile& file);
+// EngineError naming `name` when the content would not fit in `limit` bytes with one to spare.
+std::optional<std::string> ReadWhole(SystemFile& file, const std::filesystem::path& name,
+                                     std::uint64_t limit = MaxHeldBytes());
 
 // Writes every byte at `offset`, in as many writes as the system takes; false when a write fails
 // or writes nothing.

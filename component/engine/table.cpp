@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "component/engine/error_text.h"
 #include "component/engine/open_table.h"
 #include "text/ansi_text.h"
 
@@ -26,6 +27,12 @@ Table& Table::operator=(Table&&) noexcept = default;
 
 long Table::Open(const std::filesystem::path& tablePath) {
     Close();
+    // Without a name the path would open the file ".DAT" of some folder.
+    if (tablePath.empty()) throw EngineError(text::Cz("Nebyla zadána cesta k tabulce."));
+    if (!tablePath.has_filename()) {
+        throw EngineError(text::Cz("Cesta k tabulce ") + PathText(tablePath) +
+                          text::Cz(" nekončí názvem tabulky."));
+    }
     std::filesystem::path file = tablePath;
     file += ".DAT";
     std::unique_ptr<TableFileIo> io = opener_(file);

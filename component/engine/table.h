@@ -46,7 +46,8 @@ class Table {
 
     // tablePath without ".DAT". 0: open, physical order, first live record current. 1: the file
     // is missing or cannot be had for reading and writing (locked by another program). EngineError
-    // when the file is not a valid table. Closes any table open before.
+    // when the file is not a valid table or larger than memory holds, and when the path is empty
+    // or ends without a name. Closes any table open before.
     long Open(const std::filesystem::path& tablePath);
     void Close();
     bool IsOpen() const;

@@ -14,7 +14,8 @@ namespace engine {
 class TableFileIo {
   public:
     virtual ~TableFileIo() = default;
-    // The whole content of the file; nullopt when it cannot be read.
+    // The whole content of the file; nullopt when it cannot be read. EngineError when it is
+    // larger than a string of this build holds.
     virtual std::optional<std::string> ReadAll() = 0;
     // One positioned write, handed to the system before it returns (nothing is buffered here);
     // false when not every byte was written.
@@ -26,6 +27,7 @@ class TableFileIo {
 std::unique_ptr<TableFileIo> OpenSystemTableFile(const std::filesystem::path& file);
 
 // The whole content of a regular file, read without taking it; nullopt when it cannot be read.
+// EngineError when it is larger than a string of this build holds.
 std::optional<std::string> ReadSystemFile(const std::filesystem::path& file);
 
 // Creates or replaces a file with these bytes; false when that fails.

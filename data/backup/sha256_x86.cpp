@@ -5,6 +5,7 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 
+#include <cpuid.h>
 #include <immintrin.h>
 
 #define SHA_NI_TARGET __attribute__((target("sha,sse4.1,ssse3")))
@@ -80,10 +81,12 @@ SHA_NI_ENTRY void CompressShaNi(State& state, const unsigned char* blocks, std::
 }  // namespace
 
 Compress ShaNiCompress() {
-    __builtin_cpu_init();
-    const bool has = __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1") &&
-                     __builtin_cpu_supports("ssse3");
-    return has ? &CompressShaNi : nullptr;
+    // Asked of the CPU itself: clang before 15 knows no "sha" for __builtin_cpu_supports.
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d)) return nullptr;
+    const bool vectors = (c & bit_SSSE3) != 0 && (c & bit_SSE4_1) != 0;
+    if (!vectors || !__get_cpuid_count(7, 0, &a, &b, &c, &d)) return nullptr;
+    return (b & bit_SHA) != 0 ? &CompressShaNi : nullptr;
 }
 
 }  // namespace backup::sha256

@@ -1,12 +1,23 @@
 # shellcheck shell=bash
-# The steps that the scripts running Windows programs under Wine share: a prefix, a private
-# Xvfb display, the clean-up, Windows paths, pictures and the display's dpi.
+# The steps that the scripts running Windows programs under Wine share: the files they need, a
+# prefix, the locale, a private Xvfb display or none, our component registered, a logged run with
+# its exit code, the clean-up, Windows paths, pictures and the display's dpi.
 # Source it from a bash script that runs with set -euo pipefail:
 #   . "$root/scripts/lib/wine-session.sh"
 #   trap wine_session_cleanup EXIT
 
 wine_session_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 wine_session_xvfb_pid=
+
+# require_files NAME HINT FILE...: ends the script (exit 2) with "NAME: FILE is missing; HINT" at
+# the first FILE that does not exist.
+require_files() {
+    local name=$1 hint=$2 file
+    shift 2
+    for file in "$@"; do
+        [ -f "$file" ] || { echo "$name: $file is missing; $hint" >&2; exit 2; }
+    done
+}
 
 # use_wine_prefix FOLDER: makes a clean prefix in FOLDER (scripts/wine-prefix.sh) and exports
 # the environment for Wine in it.
@@ -16,8 +27,23 @@ use_wine_prefix() {
 }
 
 # wine_prefix_env FOLDER: exports the environment for Wine in the prefix FOLDER, made or not.
+# wine-prefix.sh quotes the folder for the shell, whatever characters its path holds.
 wine_prefix_env() {
-    eval "$("$wine_session_scripts/wine-prefix.sh" --env "$1")"
+    local environment
+    environment=$("$wine_session_scripts/wine-prefix.sh" --env "$1")
+    eval "$environment"
+}
+
+# use_locale LOCALE: the Windows programs run under LOCALE, whatever language the caller's
+# environment asks for; cs_CZ.UTF-8 gives Wine the ANSI code page 1250 of a Czech Windows.
+use_locale() {
+    export LC_ALL=$1
+    unset LANGUAGE
+}
+
+# no_display: for steps that open no window, which then need no X server.
+no_display() {
+    unset DISPLAY WAYLAND_DISPLAY
 }
 
 # start_xvfb FOLDER [SIZE]: starts a private Xvfb of SIZE (1024x768 unless given) on a free
@@ -37,6 +63,43 @@ start_xvfb() {
     local display
     display=$(head -1 "$folder/display")
     export DISPLAY=":$display"
+}
+
+# regsvr32_for TARGET: the Windows path of the regsvr32 of TARGET's bitness (win32 or win64).
+regsvr32_for() {
+    case "$1" in
+        win32) printf '%s\n' 'C:\windows\syswow64\regsvr32.exe' ;;
+        win64) printf '%s\n' 'C:\windows\system32\regsvr32.exe' ;;
+        *) echo "regsvr32_for: unknown target '$1' (win32, win64)" >&2; return 2 ;;
+    esac
+}
+
+# register_component TARGET DLL: registers our table-access component, the DLL of the TARGET
+# build, in the prefix in $WINEPREFIX with the regsvr32 of the same bitness. Wine's messages go to
+# register-component.log in the prefix and are shown when the registration fails, which fails the
+# call.
+register_component() {
+    local target=$1 dll=$2 regsvr32 log="${WINEPREFIX:?}/register-component.log" status=0
+    regsvr32=$(regsvr32_for "$target")
+    wine "$regsvr32" /s "$(windows_path "$dll")" >"$log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
+        cat "$log" >&2
+        echo "register_component: registering $dll failed (exit $status)" >&2
+    fi
+    return "$status"
+}
+
+# logged_run LOG SECONDS PROGRAM [ARGUMENT]...: runs the Windows PROGRAM under Wine for at most
+# SECONDS; what it prints is shown and kept in LOG, without the carriage returns of its line ends.
+# Returns the program's exit code (124 when it ran out of time).
+logged_run() {
+    local log=$1 seconds=$2 status
+    shift 2
+    set +e
+    timeout "$seconds" wine "$@" | tr -d '\r' | tee "$log"
+    status=${PIPESTATUS[0]}
+    set -e
+    return "$status"
 }
 
 # wine_session_cleanup: ends every Wine program of the prefix, then the Xvfb that start_xvfb

@@ -18,6 +18,9 @@ void CheckWriteAndSave(Checks& checks, const TempFolder& folder);
 void CheckIndexAndDelete(Checks& checks, const TempFolder& folder);
 // Every error carries the engine's own Czech text.
 void CheckComponentErrors(Checks& checks, const TempFolder& folder);
+// Open without a table's name (an empty VARIANT, a null or empty BSTR) is refused with the
+// engine's text and leaves no table open, whatever ".DAT" the current folder holds.
+void CheckOpenWithoutPath(Checks& checks, const TempFolder& folder);
 // Every call by name through IDispatch; a value that is not a string is converted.
 void CheckLateBound(Checks& checks, const TempFolder& folder);
 // A running object of the class is used, and an object without IBFTable is refused.

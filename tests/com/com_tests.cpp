@@ -49,6 +49,7 @@ int wmain(int argc, wchar_t** argv) {
         checks.Group("write and save", [&] { CheckWriteAndSave(checks, folder); });
         checks.Group("index and delete", [&] { CheckIndexAndDelete(checks, folder); });
         checks.Group("component errors", [&] { CheckComponentErrors(checks, folder); });
+        checks.Group("open without a path", [&] { CheckOpenWithoutPath(checks, folder); });
         checks.Group("late-bound calls", [&] { CheckLateBound(checks, folder); });
         checks.Group("running object", [&] { CheckRunningObject(checks, folder); });
         checks.Group("system messages", [&] { CheckSystemMessages(checks); });

@@ -12,24 +12,22 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 target=${1:-}
 case "$target" in
-    win32) regsvr32='C:\windows\syswow64\regsvr32.exe' ;;
-    win64) regsvr32='C:\windows\system32\regsvr32.exe' ;;
+    win32 | win64) ;;
     *) echo "usage: $0 <win32|win64> [BUILD_FOLDER]" >&2; exit 2 ;;
 esac
 build=$(cd "${2:-$root/build/$target}" && pwd)
 dll="$build/component/win32/BFTableComponent.dll"
 program="$build/tests/com/com_tests.exe"
 registration="$build/tests/com/registration_checks.exe"
-for file in "$dll" "$program" "$registration"; do
-    [ -f "$file" ] || { echo "run-com-tests: $file is missing; build $target first" >&2; exit 2; }
-done
 
 . "$root/scripts/lib/wine-session.sh"
+require_files run-com-tests "build $target first" "$dll" "$program" "$registration"
+regsvr32=$(regsvr32_for "$target")
 # Wine's environment as for our other prefixes; this prefix is booted below from nothing.
 wine_prefix_env "$build/com-tests-wine"
-export LC_ALL=cs_CZ.UTF-8
+use_locale cs_CZ.UTF-8
 # Nothing here opens a window.
-unset DISPLAY WAYLAND_DISPLAY
+no_display
 trap wine_session_cleanup EXIT
 
 boot_log="$build/com-tests-boot.log"
@@ -53,7 +51,7 @@ step() {
 }
 fails() { ! "$@"; }
 
-step "register $target component" wine "$regsvr32" /s "$dll_windows"
+step "register $target component" register_component "$target" "$dll"
 # Over its own registration, named in other letters: still ours.
 step "register it again, path in capitals" wine "$regsvr32" /s "${dll_windows^^}"
 step "registration names our DLL" wine "$registration" ours "$dll_windows"

@@ -4,6 +4,7 @@
 
 #include "tests/e2e/check_list.h"
 #include "tests/e2e/input.h"
+#include "tests/e2e/run_folder_checks.h"
 #include "tests/e2e/run_texts.h"
 #include "tests/e2e/window_font.h"
 #include "tests/e2e/window_query.h"
@@ -87,8 +88,11 @@ void ExpectRunFolder(Checks& checks, const std::wstring& line, Backup backup,
     if (!backups.empty() && backups.back() != L'\\') backups += L'\\';
     backups += L"Zálohy záměny kódů\\";
     const std::wstring folder = RunFolderOf(line, backup);
+    const bool inBackups = StartsWith(folder, backups) && EndsWith(folder, L"\\");
     checks.Expect(
-        StartsWith(folder, backups) && EndsWith(folder, L" " + oldCode + L" za " + newCode + L"\\"),
+        inBackups &&
+            IsRunFolderName(folder.substr(backups.size(), folder.size() - backups.size() - 1),
+                            oldCode, newCode),
         "the preview's line about the backup names a run folder in " + Utf8(backups) + " for " +
             Utf8(oldCode) + " and " + Utf8(newCode) + "; it reads \"" + Utf8(line) + "\"");
 }

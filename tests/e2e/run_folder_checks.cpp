@@ -70,6 +70,16 @@ bool IsTakenNameNumber(const std::wstring& text) {
 
 }  // namespace
 
+bool IsRunFolderName(const std::wstring& name, const std::wstring& oldCode,
+                     const std::wstring& newCode) {
+    const std::wstring codes = L" " + oldCode + L" za " + newCode;
+    if (name.size() < kDateTimeLength || !IsDateTime(name.substr(0, kDateTimeLength))) {
+        return false;
+    }
+    const std::wstring rest = name.substr(kDateTimeLength);
+    return rest.starts_with(codes) && IsTakenNameNumber(rest.substr(codes.size()));
+}
+
 FolderBytes Within(const FolderBytes& all, const std::filesystem::path& folder) {
     FolderBytes inside;
     for (const auto& [path, bytes] : all) {
@@ -116,13 +126,13 @@ void ExpectRunFolders(Checks& checks, const std::filesystem::path& dataFolder,
                                             "; it holds" + found)) {
         return;
     }
-    const std::wstring codes = L" " + oldCode + L" za " + newCode;
     for (const std::wstring& name : onDisk) {
-        checks.Expect(name.size() > codes.size() &&
-                          IsDateTime(name.substr(0, name.size() - codes.size())) &&
-                          name.ends_with(codes),
-                      "the run folder is named \"yyyy-mm-dd hh.mm.ss" + Utf8(codes) +
-                          "\"; it is \"" + Utf8(name) + "\"");
+        checks.Expect(IsRunFolderName(name, oldCode, newCode),
+                      "the run folder is named \"yyyy-mm-dd hh.mm.ss " + Utf8(oldCode) + " za " +
+                          Utf8(newCode) +
+                          "\", with \" (n)\" after a second run in the same "
+                          "second; it is \"" +
+                          Utf8(name) + "\"");
     }
 }
 

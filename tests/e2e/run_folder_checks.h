@@ -23,8 +23,12 @@ FolderBytes Within(const FolderBytes& all, const std::filesystem::path& folder);
 // before its first dot is ADRESARF or ADUCBAN.
 FolderBytes TableFiles(const FolderBytes& agenda);
 
+// A run folder's name: "yyyy-mm-dd hh.mm.ss <old> za <new>", followed by " (2)", " (3)"... when a
+// run of the same second took that name.
+bool IsRunFolderName(const std::wstring& name, const std::wstring& oldCode,
+                     const std::wstring& newCode);
 // The data folder's backups folder holds exactly the run folders that the previews named (each
-// ending with "\\"), the folders the runs made, each named "yyyy-mm-dd hh.mm.ss <old> za <new>".
+// ending with "\\"), the folders the runs made, each named as IsRunFolderName takes.
 void ExpectRunFolders(Checks& checks, const std::filesystem::path& dataFolder,
                       const std::vector<std::filesystem::path>& runFolders,
                       const std::wstring& oldCode, const std::wstring& newCode);

@@ -4,11 +4,14 @@
 #include <cstring>
 #include <limits>
 
+#include "component/engine/engine_error.h"
 #include "component/engine/system_file.h"
+#include "text/ansi_text.h"
 
 namespace {
 
 constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
+const std::filesystem::path kName = "T.DAT";
 
 // A file in memory that answers as a system might: in pieces of at most `piece` bytes, with a size
 // that may be stale or unknown, and with one call that fails.
@@ -73,7 +76,7 @@ TEST_P(ReadWholeFile, GivesTheWholeContentOrNothing) {
     file.size = c.size;
     file.piece = c.piece;
     file.failingCall = c.failingCall;
-    const std::optional<std::string> read = engine::ReadWhole(file);
+    const std::optional<std::string> read = engine::ReadWhole(file, kName);
     if (c.read) {
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(*read, file.content);
@@ -98,12 +101,59 @@ TEST(ReadWholeFileSteps, TakesAFileThatKeepsItsSizeInOneReadAndSeesItsEndWithThe
     FakeFile file;
     file.content = Bytes(3 * 1024 * 1024);
     file.size = file.content.size();
-    ASSERT_TRUE(engine::ReadWhole(file).has_value());
+    ASSERT_TRUE(engine::ReadWhole(file, kName).has_value());
     ASSERT_EQ(file.asked.size(), 2u);
     EXPECT_EQ(file.asked[0], file.content.size() + 1);
     // The end is found without a buffer near the size of the file.
     EXPECT_LE(file.asked[1], 64u * 1024);
 }
+
+// Sizes against the most bytes a string holds; 0x7FFFFFFF is that of a 32-bit build.
+struct LimitCase {
+    const char* name;
+    std::size_t length;
+    std::optional<std::uint64_t> size;  // what Size() says
+    std::uint64_t limit;
+    bool read;  // whether the content comes back whole, or the file is refused as too large
+
+    friend void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ReadWholeLimit : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(ReadWholeLimit, ReadsWhatFitsAndRefusesTheRestWithoutReading) {
+    const LimitCase& c = GetParam();
+    FakeFile file;
+    file.content = Bytes(c.length);
+    file.size = c.size;
+    if (c.read) {
+        const std::optional<std::string> read = engine::ReadWhole(file, kName, c.limit);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(*read, file.content);
+        return;
+    }
+    try {
+        engine::ReadWhole(file, kName, c.limit);
+        ADD_FAILURE() << "read";
+    } catch (const engine::EngineError& error) {
+        EXPECT_EQ(text::ToUtf8(error.what()),
+                  "Soubor T.DAT je větší, než kolik komponenta pojme v paměti.");
+    }
+    // Nothing near the size of a file that cannot be held is asked for.
+    for (const std::size_t asked : file.asked) EXPECT_LE(asked, c.limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ReadWholeLimit,
+    testing::Values(
+        LimitCase{"of_4_GiB_less_one_in_32_bits", 0, 0xFFFF'FFFFu, 0x7FFF'FFFFu, false},
+        LimitCase{"of_4_GiB_in_32_bits", 0, 0x1'0000'0000u, 0x7FFF'FFFFu, false},
+        LimitCase{"one_below_the_limit", 999, 999, 1000, true},
+        LimitCase{"at_the_limit", 1000, 1000, 1000, false},
+        LimitCase{"grown_to_the_limit", 1000, 10, 1000, false},
+        LimitCase{"of_unknown_size_past_the_limit", 200'000, std::nullopt, 100'000, false},
+        LimitCase{"of_unknown_size_below_the_limit", 99'999, std::nullopt, 100'000, true}),
+    [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 
 TEST(WriteWholeFile, PutsEveryByteAtItsOffsetHoweverManyWritesItTakes) {
     for (const std::size_t piece : {kAny, std::size_t{3}}) {

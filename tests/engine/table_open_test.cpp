@@ -4,6 +4,7 @@
 
 #include "component/engine/engine.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/in_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using engine::EngineError;
 using engine::Table;
 using engine_test::DatFile;
+using test_support::InFolder;
 using test_support::TempFolder;
 
 class TableOpenTest : public testing::Test {
@@ -40,6 +42,31 @@ TEST_F(TableOpenTest, FolderInPlaceOfTheFileGivesOne) {
     std::filesystem::create_directory(DatFile(folder_.Path() / "DIR"));
     Table table;
     EXPECT_EQ(table.Open(folder_.Path() / "DIR"), 1);
+}
+
+TEST_F(TableOpenTest, PathWithoutATableNameIsRefusedWithItsReason) {
+    // The file such a path would reach: ".DAT" in the current folder, a table that opens.
+    engine::CreateTable(folder_.Path() / "", {{"KOD", 'C', 4}}, {{"0800"}});
+    const InFolder inFolder(folder_.Path());
+    const std::string folderPath = (folder_.Path() / "").string();
+    const struct {
+        std::filesystem::path tablePath;
+        std::string reason;
+    } cases[] = {
+        {"", "Nebyla zadána cesta k tabulce."},
+        {folderPath, "Cesta k tabulce " + folderPath + " nekončí názvem tabulky."},
+    };
+    for (const auto& c : cases) {
+        Table table;
+        ASSERT_EQ(table.Open(table_), 0);
+        try {
+            table.Open(c.tablePath);
+            ADD_FAILURE() << "opened " << c.tablePath;
+        } catch (const EngineError& error) {
+            EXPECT_EQ(engine_test::Utf8What(error), c.reason);
+        }
+        EXPECT_FALSE(table.IsOpen()) << c.tablePath;
+    }
 }
 
 TEST_F(TableOpenTest, FileHeldByAnotherTableGivesOneUntilItIsClosed) {

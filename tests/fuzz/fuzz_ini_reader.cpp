@@ -1,6 +1,8 @@
 // Any bytes as the contents of an INI file, asked once for the agenda's company name and once for
 // a section and key named by the input's first line ("section=key"), the file being the rest.
-// What the reader answers, when not the default, must be a piece of the file.
+// What the reader answers, when not the default, is one line's value: no line break or NUL in it.
+// From a file in Windows-1250 it is a piece of the file's bytes. A UTF-16 file is read as its
+// Windows-1250 text: the answer is a piece of that text, and the same as from the text itself.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,10 +15,28 @@
 namespace {
 
 constexpr std::string_view kDefault = "\x01no value\x01";
+constexpr std::string_view kUtf16Mark = "\xFF\xFE";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+void Expect(bool condition) {
+    if (!condition) std::abort();
+}
 
 void Ask(std::string_view file, const std::string& section, const std::string& key) {
-    std::string value = data::ReadIniStringFromBytes(file, section, key, std::string(kDefault));
-    if (value != kDefault && file.find(value) == std::string_view::npos) std::abort();
+    const std::string value =
+        data::ReadIniStringFromBytes(file, section, key, std::string(kDefault));
+    if (value == kDefault) return;
+    Expect(value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
+    if (!file.starts_with(kUtf16Mark)) {
+        Expect(file.find(value) != std::string_view::npos);
+        return;
+    }
+    const std::string text = data::IniText(std::string(file));
+    Expect(text.find(value) != std::string::npos);
+    // Text that starts with a mark of its own would be read as another encoding.
+    if (!text.starts_with(kUtf16Mark) && !text.starts_with(kUtf8Mark)) {
+        Expect(data::ReadIniStringFromBytes(text, section, key, std::string(kDefault)) == value);
+    }
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ TEST_F(AccessCheckTest, ProbeThatCannotBeOpenedKeepsPageTwo) {
         // The probe's file content; nullopt: no such file.
         std::optional<std::string> probe;
         text::AnsiString message;
+        // The component runs out of memory as it opens the probe.
+        bool outOfMemory = false;
     } cases[] = {
         {"missing", std::nullopt,
          Cz("Nastala chyba při otevírání databáze ") + TablePath("PRISTUP.DAT")},
@@ -57,6 +59,13 @@ TEST_F(AccessCheckTest, ProbeThatCannotBeOpenedKeepsPageTwo) {
                 "knihovna pro přístup není zaregistrována\r\rKontaktujte prosím technickou "
                 "podporu výhradně na e-mailu ") +
              Cz(app::maker::kSupportEmail)},
+        {"out of memory", std::nullopt,
+         Cz("Při pokusu o přístup na databázový objekt došlo k následující chybě:\r\r"
+            "Nedostatek paměti\r\rMožné příčiny: \r• na tomto počítači není nainstalován "
+            "program Vazuz A3\r• knihovna pro přístup není zaregistrována\r\rKontaktujte "
+            "prosím technickou podporu výhradně na e-mailu ") +
+             Cz(app::maker::kSupportEmail),
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,6 +73,7 @@ TEST_F(AccessCheckTest, ProbeThatCannotBeOpenedKeepsPageTwo) {
         if (c.probe) folder.WriteFile("PRISTUP.DAT", *c.probe);
         services.messages.clear();
         ASSERT_NO_FATAL_FAILURE(StartOnAgendaPage());
+        if (c.outOfMemory) script.outOfMemoryAt = "Open";
         services.messageAnswers = {ui::kAnswerOk};
         form->btnDalsi.Click();
 
@@ -76,7 +86,7 @@ TEST_F(AccessCheckTest, ProbeThatCannotBeOpenedKeepsPageTwo) {
         EXPECT_TRUE(services.errorReports.empty());
         ExpectNoTableOpen();
         // The bullets are the Windows-1250 bullet.
-        if (c.probe) {
+        if (c.probe || c.outOfMemory) {
             EXPECT_NE(c.message.find("\r\x95 na tomto"), std::string::npos);
         }
     }

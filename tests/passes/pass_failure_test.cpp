@@ -9,6 +9,7 @@ using pass_testing::AccountsTable;
 using pass_testing::FirmsTable;
 using pass_testing::kAccounts;
 using pass_testing::kAccountsAfter;
+using pass_testing::kDone;
 using pass_testing::kFirms;
 using pass_testing::kFirmsAfter;
 using pass_testing::kStopped;
@@ -239,6 +240,50 @@ TEST_F(PassFailureTest, RaisedErrorGoesToTheErrorReportAndUnlocksTheWindow) {
         EXPECT_TRUE(form->RequestClose());
         ExpectTables(c.changed(exts));
         ExpectNoTableOpen();
+    }
+}
+
+// Memory that runs out in the preview or in the pass is reported in Czech, as any error there
+// is, and the window stays usable: the next Finish carries the run out.
+TEST_F(PassFailureTest, RunningOutOfMemoryIsReportedInCzechAndTheWindowStaysUsable) {
+    struct Case {
+        const char* name;
+        // The call that runs out of memory: the preview reads before the pass saves.
+        const char* call;
+        bool inPass;
+    } cases[] = {
+        {"in the preview", "Value", false},
+        {"in the pass", "Save", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.errorReports.clear();
+        services.messages.clear();
+        MakeFolder({{"001", "Alfa", kFirms, kAccounts}});
+        ASSERT_NO_FATAL_FAILURE(StartOnFinalPage());
+        TakeSnapshot();
+        FillCodes("KB01", "KB02", "Nová banka");
+        script.outOfMemoryAt = c.call;
+        if (c.inPass) {
+            Finish({ui::kAnswerOk});
+        } else {
+            Finish({});
+        }
+
+        ASSERT_EQ(services.errorReports.size(), 1u);
+        EXPECT_EQ(services.errorReports[0].title, Cz("Doplněk Vazuz A3"));
+        EXPECT_EQ(services.errorReports[0].text, Cz("Nedostatek paměti."));
+        EXPECT_EQ(MessageHeads().size(), c.inPass ? 1u : 0u);
+        EXPECT_EQ(form->lblStatus.Text(), Cz(kStopped));
+        ExpectWindowUsable(true);
+        ExpectTables({});
+        ExpectNoTableOpen();
+
+        services.messages.clear();
+        Finish({ui::kAnswerOk});
+        EXPECT_EQ(form->lblStatus.Text(), Cz(kDone));
+        EXPECT_EQ(services.errorReports.size(), 1u);
+        ExpectTables({{FirmsTable("001"), kFirmsAfter}, {AccountsTable("001"), kAccountsAfter}});
     }
 }
 

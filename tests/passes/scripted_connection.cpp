@@ -1,5 +1,7 @@
 #include "tests/passes/scripted_connection.h"
 
+#include <new>
+
 #include "tableaccess/bftable.h"
 #include "tableaccess/table_access_error.h"
 
@@ -8,6 +10,10 @@ namespace pass_testing {
 bool ScriptedConnection::Record(const std::string& call) {
     script_.calls.push_back(call);
     const std::size_t position = script_.calls.size();
+    if (!script_.outOfMemoryAt.empty() && call.starts_with(script_.outOfMemoryAt)) {
+        script_.outOfMemoryAt.clear();
+        throw std::bad_alloc();
+    }
     if (script_.raiseAt == position) {
         throw tableaccess::TableAccessError(text::Cz("Skriptovaná chyba komponenty při ") + call);
     }

@@ -53,6 +53,8 @@ struct Script {
     std::optional<std::size_t> raiseAt;
     // That call (an Open, Save, SetIndex or Delete) answers with a failure and does nothing.
     std::optional<std::size_t> failAt;
+    // The next call recorded as starting so ("Save", "Open") runs out of memory (std::bad_alloc).
+    std::string outOfMemoryAt;
 
     // The calls made so far: "Open <path>", "Close", "RecordCount", "First", "Next", "Save",
     // "Value <field>", "SetValue <field>", "Delete", "SetIndex <expression>".

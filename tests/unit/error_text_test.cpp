@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
 #include <stdexcept>
+#include <vector>
 
 #include "tableaccess/table_access_error.h"
 #include "ui/application.h"
@@ -57,6 +60,26 @@ TEST(ErrorReportTest, AnErrorEscapingAHandlerIsReportedUnderTheApplicationTitle)
     EXPECT_EQ(services.errorReports[0].title, Cz("Doplněk Vazuz A3"));
     EXPECT_EQ(services.errorReports[0].text, Cz("Tabulka je poškozená."));
     EXPECT_TRUE(services.messages.empty());
+}
+
+TEST(ErrorReportTest, MemoryThatRanOutIsReportedInCzechAndLaterHandlersRun) {
+    ui::headless::HeadlessServices services;
+    ui::Application application(services);
+    application.SetTitle(Cz("Doplněk Vazuz A3"));
+    const std::vector<std::function<void()>> handlers = {
+        [] { throw std::bad_alloc(); },
+        [] { throw std::bad_array_new_length(); },
+        [] { throw std::runtime_error("std::bad_alloc"); },
+    };
+    for (const auto& handler : handlers) application.Dispatch(handler);
+    bool ran = false;
+    application.Dispatch([&] { ran = true; });
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(services.errorReports.size(), 3u);
+    EXPECT_EQ(services.errorReports[0].text, Cz("Nedostatek paměti."));
+    EXPECT_EQ(services.errorReports[1].text, Cz("Nedostatek paměti."));
+    // Only the exception's type says that memory ran out, not its text.
+    EXPECT_EQ(services.errorReports[2].text, "std::bad_alloc.");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "text/ansi_text.h"
+#include "text/error_text.h"
 #include "ui/application.h"
 
 namespace ui::win32 {
@@ -66,7 +67,7 @@ LRESULT Guarded(HWND hwnd, Body&& body) noexcept {
     try {
         return body();
     } catch (const std::exception& error) {
-        ReportEscapedError(hwnd, Application::ErrorReportText(error.what()));
+        ReportEscapedError(hwnd, Application::ErrorReportText(text::ErrorText(error)));
     } catch (...) {
         ReportEscapedError(hwnd, UnknownErrorText());
     }
