@@ -128,9 +128,9 @@ class ReplacePass {
     bool Settling(long pending, long& pendingBefore, const AnsiString& tablePath) {
         if (pending >= pendingBefore) {
             table_.CloseIfOpen();
-            Stop(Cz("V tabulce ") + tablePath + Cz(".DAT zůstalo i po opakovaném průchodu ") +
-                 FormatCount(pending) + Cz(" záznamů s původním kódem banky „") + codes_.OldCode() +
-                 Cz("“: komponenta pro přístup k tabulkám neuložila záměnu tak, jak ohlásila."));
+            Stop(Cz("V tabulce ") + tablePath + Cz(".DAT má i po opakovaném průchodu kód banky „") +
+                 codes_.OldCode() + Cz("“ stále záznamů: ") + FormatCount(pending) +
+                 Cz(". Komponenta pro přístup k tabulkám neuložila záměnu tak, jak ohlásila."));
             return false;
         }
         pendingBefore = pending;

@@ -146,9 +146,9 @@ TEST_F(WalkOrderTest, WalkThatNeverSettlesStopsNamingTheTableAndTheBackupRestore
     Finish({ui::kAnswerOk});
 
     const std::string error = "V tabulce " + TablePath(FirmsTable("001")) +
-                              ".DAT zůstalo i po opakovaném průchodu 1 záznamů s původním kódem "
-                              "banky „0100“: komponenta pro přístup k tabulkám neuložila záměnu "
-                              "tak, jak ohlásila.";
+                              ".DAT má i po opakovaném průchodu kód banky „0100“ stále záznamů: "
+                              "1. Komponenta pro přístup k tabulkám neuložila záměnu tak, jak "
+                              "ohlásila.";
     ASSERT_EQ(MessageHeads(), std::vector<std::string>{"Error OK: " + error});
     EXPECT_NE(MessageLog()[0].find("Záměna byla zastavena. Do té doby bylo změněno firem: 3"),
               std::string::npos)
