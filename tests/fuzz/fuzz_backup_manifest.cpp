@@ -23,6 +23,7 @@
 #include "data/backup/run_folder.h"
 #include "data/backup/sha256.h"
 #include "data/backup/table_backup.h"
+#include "data/data_folder.h"
 #include "data/file_system.h"
 #include "tests/fuzz/memory_store.h"
 
@@ -53,7 +54,7 @@ MemoryStore DataFolder() {
     backedUp("002", "ADRESARF.DAT");
     backedUp("003", "ADUCBAN.DAT");
     const auto present = [&](const std::string& ext, const std::string& name) {
-        store.Put(backup::AgendaFolder(kDataPath, ext) + name, "now " + ext + name);
+        store.Put(data::AgendaFolder(kDataPath, ext) + name, "now " + ext + name);
     };
     present("001", "ADRESARF.DAT");
     present("001", "ADRESARF.IDX");
@@ -175,7 +176,7 @@ void ExpectRestoreLosesNothing(MemoryStore& store, const backup::CheckedBackup& 
     for (const BackedUpFile& file : checked.manifest.files) {
         const backup::AgendaFile parts = *backup::SplitRelativePath(file.relative);
         const auto present =
-            store.Files().find(backup::AgendaFolder(checked.dataPath, parts.ext) + parts.name);
+            store.Files().find(data::AgendaFolder(checked.dataPath, parts.ext) + parts.name);
         Expect(present != store.Files().end());
         Expect(present->second.bytes == before.at(InBackup(checked.runFolder, file)).bytes);
     }
