@@ -3,11 +3,7 @@
 namespace passes {
 
 bool CodeMatch::Matches(std::string_view code) const {
-    std::size_t begin = 0;
-    std::size_t end = code.size();
-    while (begin < end && static_cast<unsigned char>(code[begin]) <= 32) ++begin;
-    while (end > begin && static_cast<unsigned char>(code[end - 1]) <= 32) --end;
-    const std::string_view trimmed = code.substr(begin, end - begin);
+    const std::string_view trimmed = text::TrimmedView(code);
     // Most codes differ in length or in a digit, which upper-casing leaves as it is; only codes
     // that may differ in the case of a letter are upper-cased, under the user's locale.
     if (trimmed.size() != oldCode_.size()) return false;

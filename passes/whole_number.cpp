@@ -4,12 +4,12 @@
 #include <charconv>
 #include <limits>
 
+#include "text/ansi_text.h"
+
 namespace passes {
 
 std::optional<std::int32_t> WholeNumber(std::string_view fieldText) {
-    std::string_view rest = fieldText;
-    while (!rest.empty() && static_cast<unsigned char>(rest.front()) <= 32) rest.remove_prefix(1);
-    while (!rest.empty() && static_cast<unsigned char>(rest.back()) <= 32) rest.remove_suffix(1);
+    std::string_view rest = text::TrimmedView(fieldText);
     bool negative = false;
     if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
         negative = rest.front() == '-';

@@ -86,12 +86,14 @@ AnsiString FromUtf8(std::string_view utf8) {
     return out;
 }
 
-AnsiString Trim(std::string_view ansi) {
+std::string_view TrimmedView(std::string_view ansi) {
     size_t begin = 0;
     size_t end = ansi.size();
     while (begin < end && static_cast<unsigned char>(ansi[begin]) <= 32) ++begin;
     while (end > begin && static_cast<unsigned char>(ansi[end - 1]) <= 32) --end;
-    return AnsiString(ansi.substr(begin, end - begin));
+    return ansi.substr(begin, end - begin);
 }
+
+AnsiString Trim(std::string_view ansi) { return AnsiString(TrimmedView(ansi)); }
 
 }  // namespace text

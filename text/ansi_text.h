@@ -21,6 +21,8 @@ inline AnsiString Cz(std::string_view utf8) { return FromUtf8(utf8); }
 
 // Removes every character of code 32 or less from both ends.
 AnsiString Trim(std::string_view ansi);
+// The same, as a view into the text, for callers that only compare or parse it.
+std::string_view TrimmedView(std::string_view ansi);
 
 // Upper-cases the whole text, Czech letters with diacritics included (č -> Č).
 AnsiString AnsiUpperCase(std::string_view ansi);
